@@ -1,0 +1,186 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/FramePhase.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Prefab.h"
+#include "engine/core/Quaternion.h"
+#include "engine/core/RoutineScheduler.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Time.h"
+
+namespace engine {
+
+using SceneBuilder = std::function<void(Scene& scene)>;
+
+// The running world: every game object, the scenes, time, routines and the systems that hook
+// into the frame. One engine is current at a time (the one most recently constructed and not
+// yet destroyed); the static helpers (Time, SceneManager, Find...) read it.
+class Engine {
+public:
+    Engine();
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    static Engine& Current();
+    static Engine* TryCurrent();
+
+    // One whole frame, `realDelta` real seconds after the previous one.
+    void Frame(double realDelta);
+
+    TimeState& time() { return time_; }
+    const TimeState& time() const { return time_; }
+    RoutineScheduler& routines() { return routines_; }
+
+    // Systems: callbacks run at a phase of every frame, in ascending order.
+    int AddSystem(FramePhase phase, int order, std::function<void()> fn);
+    void RemoveSystem(int id);
+
+    // Services: one shared instance per type (the physics world, the input state, ...).
+    template <class S>
+    S* Service() const {
+        auto it = services_.find(std::type_index(typeid(S)));
+        return it == services_.end() ? nullptr : static_cast<S*>(it->second.get());
+    }
+    template <class S>
+    S* SetService(std::shared_ptr<S> s) {
+        S* raw = s.get();
+        services_[std::type_index(typeid(S))] = std::move(s);
+        return raw;
+    }
+
+    // Objects.
+    GameObject* CreateGameObject(std::string name, Transform* parent);
+    GameObject* Instantiate(const Prefab& prefab, Transform* parent = nullptr);
+    GameObject* Instantiate(const Prefab& prefab, const Vector3& position,
+                            const Quaternion& rotation, Transform* parent = nullptr);
+    void Destroy(Object* obj, float delaySeconds = 0.0f);
+    void DontDestroyOnLoad(GameObject* go);
+    // Every live object, in creation order.
+    const std::vector<std::unique_ptr<GameObject>>& objects() const { return objects_; }
+    std::vector<GameObject*> RootsOf(const Scene* scene) const;
+
+    // Scenes.
+    void RegisterScene(const std::string& name, SceneBuilder builder);
+    bool HasScene(const std::string& name) const;
+    int SceneCount() const { return static_cast<int>(sceneBuilders_.size()); }
+    std::string SceneNameAt(int buildIndex) const;
+    // Loads at the end of this frame; false if no such scene.
+    bool RequestLoadScene(const std::string& name);
+    bool RequestLoadScene(int buildIndex);
+    // Replaces the current scene now (used at start-up and by tests between frames).
+    bool LoadSceneNow(const std::string& name);
+    Scene& activeScene() { return *activeScene_; }
+    Scene& persistentScene() { return *persistentScene_; }
+    int AddSceneLoadedListener(std::function<void(Scene&)> fn);
+    void RemoveSceneLoadedListener(int id);
+
+    // Quit requests (from the game or the window); the frame loop reads them.
+    void RequestQuit() { quitRequested_ = true; }
+    bool quitRequested() const { return quitRequested_; }
+
+    // Lifecycle plumbing used by GameObject, Component and Transform.
+    void OnComponentAdded(Component* c);
+    void SyncLifecycle(GameObject* go);
+    void SyncComponent(Component* c);
+    bool building() const { return buildDepth_ > 0; }
+
+    // While a scope is open, new objects and components wait with Awake/OnEnable until the
+    // outermost scope closes, so builders can fill fields first.
+    class BuildScope {
+    public:
+        explicit BuildScope(Engine& e);
+        ~BuildScope();
+        BuildScope(const BuildScope&) = delete;
+        BuildScope& operator=(const BuildScope&) = delete;
+
+    private:
+        Engine& engine_;
+    };
+
+private:
+    void RunSystems(FramePhase phase);
+    void RunPendingStarts();
+    void DispatchFixedUpdate();
+    void DispatchUpdate();
+    void DispatchLateUpdate();
+    void ProcessDelayedDestroys();
+    void ProcessDestroys();
+    void DestroyObjectNow(GameObject* go);
+    void DestroyComponentNow(Component* c);
+    void ReleaseDeadObjects();
+    void DoLoadScene(const std::string& name);
+    void CallOnDestroy(Component* c);
+
+    struct System {
+        int id;
+        FramePhase phase;
+        int order;
+        std::function<void()> fn;
+    };
+    struct DelayedDestroy {
+        Ref<Object> target;
+        double at;
+    };
+
+    Engine* previous_ = nullptr;
+    TimeState time_;
+    RoutineScheduler routines_;
+    std::vector<System> systems_;
+    int nextSystemId_ = 1;
+    std::unordered_map<std::type_index, std::shared_ptr<void>> services_;
+
+    std::vector<std::unique_ptr<GameObject>> objects_;
+    std::vector<Component*> behaviours_;  // update order; null where destroyed
+    std::vector<Ref<Component>> pendingStart_;
+    std::vector<Ref<Object>> pendingDestroy_;
+    std::vector<DelayedDestroy> delayedDestroy_;
+    std::vector<GameObject*> pendingActivation_;
+    int buildDepth_ = 0;
+    bool hasDeadObjects_ = false;
+
+    std::vector<std::pair<std::string, SceneBuilder>> sceneBuilders_;
+    std::unique_ptr<Scene> activeScene_;
+    std::unique_ptr<Scene> persistentScene_;
+    std::string pendingScene_;
+    bool sceneLoadPending_ = false;
+    int nextSceneHandle_ = 1;
+    std::vector<std::pair<int, std::function<void(Scene&)>>> sceneLoadedListeners_;
+    int nextListenerId_ = 1;
+    bool quitRequested_ = false;
+};
+
+// The usual free helpers over the current engine.
+GameObject* Instantiate(const Prefab& prefab, Transform* parent = nullptr);
+GameObject* Instantiate(const Prefab& prefab, const Vector3& position, const Quaternion& rotation,
+                        Transform* parent = nullptr);
+void Destroy(Object* obj, float delaySeconds = 0.0f);
+void DontDestroyOnLoad(GameObject* go);
+
+template <class T>
+T* FindObjectOfType(bool includeInactive = false) {
+    for (const auto& go : Engine::Current().objects()) {
+        if (!includeInactive && !go->activeInHierarchy()) continue;
+        if (T* t = go->GetComponent<T>()) return t;
+    }
+    return nullptr;
+}
+
+template <class T>
+std::vector<T*> FindObjectsOfType(bool includeInactive = false) {
+    std::vector<T*> out;
+    for (const auto& go : Engine::Current().objects()) {
+        if (!includeInactive && !go->activeInHierarchy()) continue;
+        for (T* t : go->GetComponents<T>()) out.push_back(t);
+    }
+    return out;
+}
+
+}  // namespace engine

@@ -1,0 +1,71 @@
+#include "engine/core/Routine.h"
+
+#include <exception>
+
+#include "engine/core/Debug.h"
+#include "engine/core/Engine.h"
+#include "engine/core/RoutineState.h"
+
+namespace engine {
+
+namespace {
+void SetWait(Routine::Handle h, RoutineWait::Kind kind, double until = 0.0) {
+    RoutineWait& w = h.promise().wait;
+    w.kind = kind;
+    w.until = until;
+    w.setFrame = Engine::Current().time().frameCount;
+}
+}  // namespace
+
+void Routine::promise_type::unhandled_exception() noexcept {
+    try {
+        throw;
+    } catch (const std::exception& e) {
+        Debug::LogError(std::string("Routine stopped by an exception: ") + e.what());
+    } catch (...) {
+        Debug::LogError("Routine stopped by an unknown exception");
+    }
+}
+
+bool Coroutine::IsRunning() const { return state_ && !state_->done; }
+
+Coroutine::Awaiter Coroutine::operator co_await() const { return Awaiter{state_}; }
+
+bool Coroutine::Awaiter::await_ready() const noexcept { return !other || other->done; }
+
+void Coroutine::Awaiter::await_suspend(Routine::Handle h) const {
+    SetWait(h, RoutineWait::Kind::Routine);
+    h.promise().wait.other = other;
+}
+
+Routine::Awaiter Routine::operator co_await() && { return Awaiter{std::move(*this), nullptr}; }
+
+bool Routine::Awaiter::await_suspend(Routine::Handle h) {
+    RoutineState* parent = h.promise().state;
+    Component* owner = parent ? parent->owner : nullptr;
+    started = Engine::Current().routines().Start(owner, std::move(child));
+    if (started->done) return false;  // finished in its first step: carry on at once
+    SetWait(h, RoutineWait::Kind::Routine);
+    h.promise().wait.other = started;
+    return true;
+}
+
+void WaitForSeconds::await_suspend(Routine::Handle h) const {
+    SetWait(h, RoutineWait::Kind::GameTime, Engine::Current().time().time + seconds);
+}
+
+void WaitForSecondsRealtime::await_suspend(Routine::Handle h) const {
+    SetWait(h, RoutineWait::Kind::RealTime, Engine::Current().time().realtime + seconds);
+}
+
+void NextFrame::await_suspend(Routine::Handle h) const { SetWait(h, RoutineWait::Kind::NextFrame); }
+
+void EndOfFrame::await_suspend(Routine::Handle h) const {
+    SetWait(h, RoutineWait::Kind::EndOfFrame);
+}
+
+void WaitForFixedUpdate::await_suspend(Routine::Handle h) const {
+    SetWait(h, RoutineWait::Kind::FixedUpdate);
+}
+
+}  // namespace engine

@@ -1,0 +1,128 @@
+#pragma once
+
+#include <coroutine>
+#include <memory>
+#include <utility>
+
+namespace engine {
+
+class Component;
+class RoutineScheduler;
+struct RoutineState;
+
+// What a suspended routine waits for.
+struct RoutineWait {
+    enum class Kind { None, NextFrame, EndOfFrame, FixedUpdate, GameTime, RealTime, Routine };
+    Kind kind = Kind::None;
+    double until = 0.0;      // for GameTime and RealTime
+    long long setFrame = 0;  // frame in which the wait began; it never ends in that frame
+    std::shared_ptr<RoutineState> other;  // for Routine
+};
+
+// The return type of a routine: `Routine Blink() { ...; co_await WaitForSeconds{0.5f}; }`.
+// A routine does nothing until it is started on a component with StartCoroutine.
+class Routine {
+public:
+    struct promise_type {
+        RoutineWait wait;
+        RoutineState* state = nullptr;
+
+        Routine get_return_object() {
+            return Routine{std::coroutine_handle<promise_type>::from_promise(*this)};
+        }
+        std::suspend_always initial_suspend() noexcept { return {}; }
+        std::suspend_always final_suspend() noexcept { return {}; }
+        void return_void() noexcept {}
+        void unhandled_exception() noexcept;
+    };
+    using Handle = std::coroutine_handle<promise_type>;
+
+    Routine() = default;
+    explicit Routine(Handle h) : handle_(h) {}
+    Routine(Routine&& o) noexcept : handle_(std::exchange(o.handle_, {})) {}
+    Routine& operator=(Routine&& o) noexcept {
+        if (this != &o) {
+            if (handle_) handle_.destroy();
+            handle_ = std::exchange(o.handle_, {});
+        }
+        return *this;
+    }
+    Routine(const Routine&) = delete;
+    Routine& operator=(const Routine&) = delete;
+    ~Routine() {
+        if (handle_) handle_.destroy();
+    }
+
+    bool valid() const { return static_cast<bool>(handle_); }
+    Handle release() { return std::exchange(handle_, {}); }
+
+    // `co_await Child();` inside a routine starts the child on the same component and waits
+    // until it has finished.
+    struct Awaiter;
+    Awaiter operator co_await() &&;
+
+private:
+    Handle handle_;
+};
+
+// A started routine: pass it to StopCoroutine, or co_await it from another routine.
+class Coroutine {
+public:
+    Coroutine() = default;
+    explicit Coroutine(std::shared_ptr<RoutineState> s) : state_(std::move(s)) {}
+    bool IsRunning() const;
+    const std::shared_ptr<RoutineState>& state() const { return state_; }
+    explicit operator bool() const { return static_cast<bool>(state_); }
+
+    struct Awaiter;
+    Awaiter operator co_await() const;
+
+private:
+    std::shared_ptr<RoutineState> state_;
+};
+
+// Waits.
+struct WaitForSeconds {
+    float seconds;  // game time: a time scale of 0 halts it
+    bool await_ready() const noexcept { return false; }
+    void await_suspend(Routine::Handle h) const;
+    void await_resume() const noexcept {}
+};
+struct WaitForSecondsRealtime {
+    float seconds;
+    bool await_ready() const noexcept { return false; }
+    void await_suspend(Routine::Handle h) const;
+    void await_resume() const noexcept {}
+};
+struct NextFrame {
+    bool await_ready() const noexcept { return false; }
+    void await_suspend(Routine::Handle h) const;
+    void await_resume() const noexcept {}
+};
+struct EndOfFrame {
+    bool await_ready() const noexcept { return false; }
+    void await_suspend(Routine::Handle h) const;
+    void await_resume() const noexcept {}
+};
+struct WaitForFixedUpdate {
+    bool await_ready() const noexcept { return false; }
+    void await_suspend(Routine::Handle h) const;
+    void await_resume() const noexcept {}
+};
+
+struct Coroutine::Awaiter {
+    std::shared_ptr<RoutineState> other;
+    bool await_ready() const noexcept;
+    void await_suspend(Routine::Handle h) const;
+    void await_resume() const noexcept {}
+};
+
+struct Routine::Awaiter {
+    Routine child;
+    std::shared_ptr<RoutineState> started;
+    bool await_ready() const noexcept { return false; }
+    bool await_suspend(Routine::Handle h);
+    void await_resume() const noexcept {}
+};
+
+}  // namespace engine

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/core/Routine.h"
+#include "engine/core/RoutineState.h"
+
+namespace engine {
+
+class Component;
+
+// Runs the routines started on components and wakes them when their waits are over.
+class RoutineScheduler {
+public:
+    enum class Pass { AfterUpdate, EndOfFrame, AfterFixedStep };
+
+    RoutineScheduler() = default;
+    ~RoutineScheduler();
+    RoutineScheduler(const RoutineScheduler&) = delete;
+    RoutineScheduler& operator=(const RoutineScheduler&) = delete;
+
+    // Registers the routine on `owner` and runs its first step at once.
+    std::shared_ptr<RoutineState> Start(Component* owner, Routine routine, bool isInvoke = false,
+                                        std::string invokeId = {});
+    void Stop(const std::shared_ptr<RoutineState>& state);
+    // Stops the owner's routines; delayed calls too when `includeInvokes`.
+    void StopAllOf(Component* owner, bool includeInvokes);
+    void Tick(Pass pass, double gameTime, double realTime, long long frame);
+    size_t activeCount() const { return active_.size(); }
+
+private:
+    void Resume(const std::shared_ptr<RoutineState>& s);
+    void Finish(RoutineState& s);
+    void Compact();
+
+    std::vector<std::shared_ptr<RoutineState>> active_;
+    bool dirty_ = false;
+};
+
+}  // namespace engine
