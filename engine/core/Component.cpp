@@ -1,5 +1,6 @@
 #include "engine/core/Component.h"
 
+#include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
 
 namespace engine {

@@ -7,10 +7,12 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/core/Debug.h"
 #include "engine/core/FramePhase.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Prefab.h"
 #include "engine/core/Quaternion.h"
+#include "engine/core/Random.h"
 #include "engine/core/RoutineScheduler.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"

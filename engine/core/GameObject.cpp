@@ -7,6 +7,13 @@ namespace engine {
 GameObject::GameObject(std::string n) { name = std::move(n); }
 GameObject::~GameObject() = default;
 
+int GameObject::ChildCount() const { return transform_->childCount(); }
+GameObject* GameObject::ChildAt(int i) const { return transform_->GetChild(i)->gameObject(); }
+GameObject* GameObject::ParentObject() const {
+    Transform* p = transform_->parent();
+    return p ? p->gameObject() : nullptr;
+}
+
 GameObject* GameObject::Create(std::string name, Transform* parent) {
     return Engine::Current().CreateGameObject(std::move(name), parent);
 }

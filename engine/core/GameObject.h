@@ -66,6 +66,9 @@ public:
     T* GetComponentInParent() const;
 
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+    int ChildCount() const;
+    GameObject* ChildAt(int index) const;
+    GameObject* ParentObject() const;
 
     // The first active object with this name, or a path "Parent/Child" from a root.
     static GameObject* Find(const std::string& path, bool includeInactive = false);
@@ -94,7 +97,6 @@ private:
 }  // namespace engine
 
 #include "engine/core/Component.h"
-#include "engine/core/Transform.h"
 
 namespace engine {
 
@@ -108,8 +110,8 @@ void GameObject::CollectInChildren(std::vector<T*>& out, bool includeInactive,
             if (firstOnly) return;
         }
     }
-    for (Transform* child : transform_->children()) {
-        child->gameObject()->CollectInChildren(out, includeInactive, firstOnly);
+    for (int i = 0, n = ChildCount(); i < n; ++i) {
+        ChildAt(i)->CollectInChildren(out, includeInactive, firstOnly);
         if (firstOnly && !out.empty()) return;
     }
 }
@@ -130,10 +132,12 @@ std::vector<T*> GameObject::GetComponentsInChildren(bool includeInactive) const 
 
 template <class T>
 T* GameObject::GetComponentInParent() const {
-    for (Transform* t = transform_; t; t = t->parent()) {
-        if (T* c = t->gameObject()->GetComponent<T>()) return c;
+    for (const GameObject* g = this; g; g = g->ParentObject()) {
+        if (T* c = g->GetComponent<T>()) return c;
     }
     return nullptr;
 }
 
 }  // namespace engine
+
+#include "engine/core/Transform.h"

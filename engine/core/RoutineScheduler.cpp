@@ -85,8 +85,10 @@ void RoutineScheduler::Tick(Pass pass, double gameTime, double realTime, long lo
         switch (pass) {
             case Pass::AfterUpdate:
                 if (w.setFrame >= frame) break;
-                wake = (w.kind == K::NextFrame) || (w.kind == K::GameTime && gameTime >= w.until) ||
-                       (w.kind == K::RealTime && realTime >= w.until) ||
+                // Times are sums of frame deltas: a microsecond of slack absorbs rounding.
+                wake = (w.kind == K::NextFrame) ||
+                       (w.kind == K::GameTime && gameTime + 1e-6 >= w.until) ||
+                       (w.kind == K::RealTime && realTime + 1e-6 >= w.until) ||
                        (w.kind == K::Routine && (!w.other || w.other->done));
                 break;
             case Pass::EndOfFrame:

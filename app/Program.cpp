@@ -1,0 +1,71 @@
+#include "app/Program.h"
+
+#include <chrono>
+#include <cstdio>
+#include <memory>
+
+#include "app/ProgramOptions.h"
+#include "engine/backend/headless/HeadlessHost.h"
+#include "engine/backend/sdl/SdlHost.h"
+#include "engine/core/Debug.h"
+#include "engine/core/Engine.h"
+#include "engine/core/FrameLoop.h"
+#include "engine/core/Random.h"
+#include "scenes/SceneRegistry.h"
+
+namespace {
+
+constexpr long long kDemoFrames = 180;  // three seconds at 60 frames a second
+
+int Fail(const std::string& message, int code) {
+    std::fprintf(stderr, "fizzmarket: %s\n", message.c_str());
+    return code;
+}
+
+}  // namespace
+
+int RunProgram(const std::string& programPath, const std::vector<std::string>& args) {
+    (void)programPath;
+    ProgramOptionsResult parsed = ParseProgramOptions(args);
+    if (!parsed.ok) {
+        std::fprintf(stderr, "fizzmarket: %s (see fizzmarket --help)\n", parsed.error.c_str());
+        return 2;
+    }
+    const ProgramOptions& o = parsed.options;
+    if (o.help) {
+        std::fputs(ProgramUsage(), stdout);
+        return 0;
+    }
+    if (!o.command.empty()) return Fail("'" + o.command.front() + "' is not available yet", 2);
+
+    std::uint32_t seed = o.seed ? *o.seed
+                                : static_cast<std::uint32_t>(
+                                      std::chrono::steady_clock::now().time_since_epoch().count());
+    engine::Random::InitState(seed);
+
+    engine::Engine engine;
+    RegisterScenes(engine);
+    std::string start = !o.scene.empty() ? o.scene : (o.demo ? kDemoScene : kStartScene);
+    if (!engine.HasScene(start)) return Fail("unknown scene '" + start + "'", 2);
+
+    engine::FrameLoopOptions loop;
+    loop.maxFrames = o.frames >= 0 ? o.frames : (o.demo ? kDemoFrames : -1);
+    std::unique_ptr<engine::Host> host;
+    if (o.headless) {
+        host = std::make_unique<engine::HeadlessHost>();
+        loop.realtime = o.realtime || (o.demo && o.frames < 0);
+    } else {
+        auto sdl = std::make_unique<engine::SdlHost>();
+        if (!sdl->Open({})) {
+            return Fail("can't open a window (" + sdl->error() + "); try --headless", 1);
+        }
+        host = std::move(sdl);
+        loop.realtime = true;
+    }
+
+    engine::Debug::Log("Starting scene '" + start + "' (seed " + std::to_string(seed) + ")");
+    engine.LoadSceneNow(start);
+    engine::FrameStats stats = engine::RunFrameLoop(engine, *host, loop);
+    std::printf("Frame statistics: %s\n", stats.Describe().c_str());
+    return 0;
+}

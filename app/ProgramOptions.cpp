@@ -1,0 +1,108 @@
+#include "app/ProgramOptions.h"
+
+#include <algorithm>
+#include <cctype>
+#include <charconv>
+
+namespace {
+
+std::string Lower(std::string s) {
+    std::transform(s.begin(), s.end(), s.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return s;
+}
+
+template <class T>
+bool ParseNumber(const std::string& text, T& out) {
+    if (text.empty()) return false;
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+    return ec == std::errc() && end == text.data() + text.size();
+}
+
+}  // namespace
+
+bool IsRunFlagArgument(const std::string& arg) {
+    const std::string l = Lower(arg);
+    return l.find("developertestmode") != std::string::npos ||
+           l.find("demomode") != std::string::npos || l.find("debugmode") != std::string::npos;
+}
+
+ProgramOptionsResult ParseProgramOptions(const std::vector<std::string>& args) {
+    ProgramOptionsResult r;
+    ProgramOptions& o = r.options;
+    auto fail = [&r](std::string msg) {
+        r.ok = false;
+        r.error = std::move(msg);
+        return r;
+    };
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        auto value = [&](std::string& out) -> bool {
+            if (i + 1 >= args.size()) return false;
+            out = args[++i];
+            return true;
+        };
+        if (IsRunFlagArgument(a)) {
+            o.runFlagArgs.push_back(a);
+        } else if (a == "--help" || a == "-h") {
+            o.help = true;
+        } else if (a == "--headless") {
+            o.headless = true;
+        } else if (a == "--realtime") {
+            o.realtime = true;
+        } else if (a == "--demo") {
+            o.demo = true;
+        } else if (a == "--frames") {
+            std::string v;
+            if (!value(v)) return fail("--frames needs a number of frames");
+            if (!ParseNumber(v, o.frames) || o.frames < 0) {
+                return fail("--frames needs a whole number of frames, not '" + v + "'");
+            }
+        } else if (a == "--seed") {
+            std::string v;
+            std::uint32_t s = 0;
+            if (!value(v)) return fail("--seed needs a number");
+            if (!ParseNumber(v, s)) {
+                return fail("--seed needs a whole number from 0 to 4294967295, not '" + v + "'");
+            }
+            o.seed = s;
+        } else if (a == "--data-dir" || a == "--scene" || a == "--screenshot" || a == "--record" ||
+                   a == "--replay") {
+            std::string* target = a == "--data-dir"     ? &o.dataDir
+                                  : a == "--scene"      ? &o.scene
+                                  : a == "--screenshot" ? &o.screenshot
+                                  : a == "--record"     ? &o.record
+                                                        : &o.replay;
+            if (!value(*target) || target->empty()) return fail(a + " needs a value");
+        } else if (o.command.empty() && (a == "prefs" || a == "save")) {
+            o.command.push_back(a);
+        } else if (!o.command.empty()) {
+            o.command.push_back(a);  // a subcommand's own words, such as a negative value
+        } else if (!a.empty() && a[0] == '-') {
+            return fail("unknown option '" + a + "'");
+        } else {
+            return fail("unexpected argument '" + a + "'");
+        }
+    }
+    return r;
+}
+
+const char* ProgramUsage() {
+    return "Usage: fizzmarket [options]\n"
+           "       fizzmarket prefs list|get KEY|set KEY VALUE|delete KEY [--data-dir DIR]\n"
+           "       fizzmarket save show|get SLOT|set SLOT VALUE|reset [--data-dir DIR]\n"
+           "\n"
+           "Options:\n"
+           "  --headless          run without a window or sound device\n"
+           "  --realtime          with --headless: pace frames by the real clock\n"
+           "  --frames N          stop after N frames\n"
+           "  --seed N            seed the random generator (repeatable runs)\n"
+           "  --data-dir DIR      keep the stored record in DIR\n"
+           "  --scene NAME        start in the named scene\n"
+           "  --screenshot FILE   write the last frame as a PNG before exiting\n"
+           "  --record FILE       record the input of this run\n"
+           "  --replay FILE       replay recorded input\n"
+           "  --demo              run the demo\n"
+           "  -h, --help          show this help\n"
+           "Arguments containing developertestmode, demomode or debugmode switch on run flags.\n";
+}

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+// The program's command line.
+struct ProgramOptions {
+    bool help = false;
+    bool headless = false;
+    bool realtime = false;  // headless only: pace frames by the real clock
+    bool demo = false;      // the headless demo that scripts/play runs without a display
+    long long frames = -1;
+    std::optional<std::uint32_t> seed;
+    std::string dataDir;
+    std::string scene;
+    std::string screenshot;
+    std::string record;
+    std::string replay;
+    // Arguments that carry a run-flag word ("developertestmode", "demomode", "debugmode").
+    std::vector<std::string> runFlagArgs;
+    // A subcommand ("prefs", "save") and its words.
+    std::vector<std::string> command;
+};
+
+struct ProgramOptionsResult {
+    bool ok = true;
+    std::string error;  // one line, without the program name
+    ProgramOptions options;
+};
+
+// Parses the arguments after the program name.
+ProgramOptionsResult ParseProgramOptions(const std::vector<std::string>& args);
+
+// True when the argument carries one of the run-flag words, in any letter case.
+bool IsRunFlagArgument(const std::string& arg);
+
+const char* ProgramUsage();

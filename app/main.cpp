@@ -1,0 +1,12 @@
+#include <cstdio>
+#include <ctime>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/Program.h"
+
+int main(int argc, char** argv) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    return RunProgram(argc > 0 ? argv[0] : "fizzmarket", args);
+}

@@ -1,0 +1,10 @@
+#include "scenes/SceneRegistry.h"
+
+#include "engine/core/Engine.h"
+#include "scenes/EngineDemoScene.h"
+
+void RegisterScenes(engine::Engine& engine) {
+    // The start-up scene grows with the game; for now it is an empty stage.
+    engine.RegisterScene("Startup", [](engine::Scene&) {});
+    engine.RegisterScene(kDemoScene, BuildEngineDemoScene);
+}
