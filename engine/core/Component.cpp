@@ -8,6 +8,8 @@ namespace engine {
 Component::Component() = default;
 Component::~Component() = default;
 
+void Component::DropHook(int hook) { Engine::Current().DropHook(this, hook); }
+
 Transform* Component::transform() const { return gameObject_->transform(); }
 const std::string& Component::tag() const { return gameObject_->tag; }
 bool Component::CompareTag(const std::string& t) const { return gameObject_->tag == t; }

@@ -63,9 +63,10 @@ public:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void Update() { wantsUpdate_ = false; }
-    virtual void FixedUpdate() { wantsFixedUpdate_ = false; }
-    virtual void LateUpdate() { wantsLateUpdate_ = false; }
+    // The empty defaults take the component off the engine's list for that hook.
+    virtual void Update() { DropHook(1); }
+    virtual void FixedUpdate() { DropHook(0); }
+    virtual void LateUpdate() { DropHook(2); }
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
 
@@ -78,19 +79,18 @@ public:
     virtual void OnCollisionExit(const Collision& collision) {}
 
 private:
+    void DropHook(int hook);
     friend class Engine;
     friend class GameObject;
     friend class RoutineScheduler;
+    friend class UpdateList;
 
     GameObject* gameObject_ = nullptr;
     bool awoken_ = false;
     bool onEnabled_ = false;  // OnEnable ran and OnDisable has not
     bool started_ = false;
     bool startQueued_ = false;
-    int updateIndex_ = -1;  // place in the engine's update list
-    bool wantsUpdate_ = true;  // cleared by the default hooks: no virtual call next frame
-    bool wantsFixedUpdate_ = true;
-    bool wantsLateUpdate_ = true;
+    int hookSlot_[3] = {-1, -1, -1};  // places in the engine's update lists
     std::vector<std::shared_ptr<RoutineState>> routines_;
 };
 

@@ -18,6 +18,7 @@ void CollectSubtree(GameObject* go, std::vector<GameObject*>& out) {
 
 Engine::Engine()
     : previous_(g_current),
+      routines_(time_),
       activeScene_(std::make_unique<Scene>("", -1, 0)),
       persistentScene_(std::make_unique<Scene>("DontDestroyOnLoad", -1, -1)) {
     g_current = this;
@@ -91,7 +92,7 @@ void Engine::Frame(double realDelta) {
         t.accumulator -= t.fixedDeltaTime;
         t.fixedTime += t.fixedDeltaTime;
         t.inFixedStep = true;
-        DispatchFixedUpdate();
+        updates_.Run(UpdateList::kFixedUpdate);
         RunSystems(FramePhase::PhysicsStep);
         routines_.Tick(RoutineScheduler::Pass::AfterFixedStep, t.time, t.realtime, t.frameCount);
         t.inFixedStep = false;
@@ -100,10 +101,10 @@ void Engine::Frame(double realDelta) {
     if (steps == maxSteps) t.accumulator = std::min(t.accumulator, t.fixedDeltaTime);
 
     RunPendingStarts();
-    DispatchUpdate();
+    updates_.Run(UpdateList::kUpdate);
     routines_.Tick(RoutineScheduler::Pass::AfterUpdate, t.time, t.realtime, t.frameCount);
     ProcessDelayedDestroys();
-    DispatchLateUpdate();
+    updates_.Run(UpdateList::kLateUpdate);
     RunSystems(FramePhase::Render);
     routines_.Tick(RoutineScheduler::Pass::EndOfFrame, t.time, t.realtime, t.frameCount);
     ProcessDestroys();
@@ -126,29 +127,9 @@ void Engine::RunPendingStarts() {
             c->startQueued_ = false;
             if (!c->onEnabled_) continue;  // queued again when it is next enabled
             c->started_ = true;
+            updates_.Refresh(c);
             c->Start();
         }
-    }
-}
-
-void Engine::DispatchFixedUpdate() {
-    for (size_t i = 0, n = behaviours_.size(); i < n; ++i) {
-        Component* c = behaviours_[i];
-        if (c && c->wantsFixedUpdate_ && c->started_ && c->onEnabled_) c->FixedUpdate();
-    }
-}
-
-void Engine::DispatchUpdate() {
-    for (size_t i = 0, n = behaviours_.size(); i < n; ++i) {
-        Component* c = behaviours_[i];
-        if (c && c->wantsUpdate_ && c->started_ && c->onEnabled_) c->Update();
-    }
-}
-
-void Engine::DispatchLateUpdate() {
-    for (size_t i = 0, n = behaviours_.size(); i < n; ++i) {
-        Component* c = behaviours_[i];
-        if (c && c->wantsLateUpdate_ && c->started_ && c->onEnabled_) c->LateUpdate();
     }
 }
 
@@ -156,10 +137,7 @@ void Engine::DispatchLateUpdate() {
 
 void Engine::OnComponentAdded(Component* c) {
     GameObject* go = c->gameObject_;
-    if (c != go->transform()) {
-        c->updateIndex_ = static_cast<int>(behaviours_.size());
-        behaviours_.push_back(c);
-    }
+    if (c != go->transform()) updates_.Add(c);
     if (buildDepth_ > 0) {
         pendingActivation_.push_back(go);
     } else {
@@ -180,6 +158,7 @@ void Engine::SyncComponent(Component* c) {
         const bool wantOn = c->IsEnabledSelf();
         if (wantOn && !c->onEnabled_) {
             c->onEnabled_ = true;
+            updates_.Refresh(c);
             if (!c->started_ && !c->startQueued_) {
                 c->startQueued_ = true;
                 pendingStart_.emplace_back(c);
@@ -187,11 +166,13 @@ void Engine::SyncComponent(Component* c) {
             c->OnEnable();
         } else if (!wantOn && c->onEnabled_) {
             c->onEnabled_ = false;
+            updates_.Refresh(c);
             c->OnDisable();
         }
     } else {
         if (c->onEnabled_) {
             c->onEnabled_ = false;
+            updates_.Refresh(c);
             c->OnDisable();
         }
         if (!go->activeInHierarchy_ || go->destroying_) routines_.StopAllOf(c, false);
@@ -313,6 +294,7 @@ void Engine::DestroyObjectNow(GameObject* go) {
             Component* c = g->components_[i].get();
             if (c->onEnabled_) {
                 c->onEnabled_ = false;
+                updates_.Refresh(c);
                 c->OnDisable();
             }
             routines_.StopAllOf(c, true);
@@ -324,8 +306,7 @@ void Engine::DestroyObjectNow(GameObject* go) {
     go->transform_->DetachFromParent();
     for (GameObject* g : tree) {
         for (auto& c : g->components_) {
-            if (c->updateIndex_ >= 0) behaviours_[static_cast<size_t>(c->updateIndex_)] = nullptr;
-            c->updateIndex_ = -1;
+            updates_.Remove(c.get());
             c->MarkDead();
         }
         g->MarkDead();
@@ -338,12 +319,12 @@ void Engine::DestroyComponentNow(Component* c) {
     if (c->IsDestroyed() || !go || go->destroying_) return;
     if (c->onEnabled_) {
         c->onEnabled_ = false;
+        updates_.Refresh(c);
         c->OnDisable();
     }
     routines_.StopAllOf(c, true);
     CallOnDestroy(c);
-    if (c->updateIndex_ >= 0) behaviours_[static_cast<size_t>(c->updateIndex_)] = nullptr;
-    c->updateIndex_ = -1;
+    updates_.Remove(c);
     hasDeadObjects_ = true;
     auto& comps = go->components_;
     auto it = std::find_if(comps.begin(), comps.end(), [c](auto& p) { return p.get() == c; });
@@ -351,11 +332,10 @@ void Engine::DestroyComponentNow(Component* c) {
 }
 
 void Engine::ReleaseDeadObjects() {
+    updates_.Compact();
     if (!hasDeadObjects_) return;
     hasDeadObjects_ = false;
     std::erase_if(objects_, [](const std::unique_ptr<GameObject>& g) { return g->IsDestroyed(); });
-    std::erase(behaviours_, nullptr);
-    for (size_t i = 0; i < behaviours_.size(); ++i) behaviours_[i]->updateIndex_ = static_cast<int>(i);
 }
 
 void Engine::DontDestroyOnLoad(GameObject* go) {

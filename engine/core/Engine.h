@@ -16,6 +16,7 @@
 #include "engine/core/RoutineScheduler.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
+#include "engine/core/UpdateList.h"
 
 namespace engine {
 
@@ -93,6 +94,7 @@ public:
     void SyncLifecycle(GameObject* go);
     void SyncComponent(Component* c);
     bool building() const { return buildDepth_ > 0; }
+    void DropHook(Component* c, int hook) { updates_.Drop(c, static_cast<UpdateList::Hook>(hook)); }
 
     // While a scope is open, new objects and components wait with Awake/OnEnable until the
     // outermost scope closes, so builders can fill fields first.
@@ -110,9 +112,6 @@ public:
 private:
     void RunSystems(FramePhase phase);
     void RunPendingStarts();
-    void DispatchFixedUpdate();
-    void DispatchUpdate();
-    void DispatchLateUpdate();
     void ProcessDelayedDestroys();
     void ProcessDestroys();
     void DestroyObjectNow(GameObject* go);
@@ -140,7 +139,7 @@ private:
     std::unordered_map<std::type_index, std::shared_ptr<void>> services_;
 
     std::vector<std::unique_ptr<GameObject>> objects_;
-    std::vector<Component*> behaviours_;  // update order; null where destroyed
+    UpdateList updates_;
     std::vector<Ref<Component>> pendingStart_;
     std::vector<Ref<Object>> pendingDestroy_;
     std::vector<DelayedDestroy> delayedDestroy_;

@@ -9,11 +9,15 @@
 namespace engine {
 
 namespace {
-void SetWait(Routine::Handle h, RoutineWait::Kind kind, double until = 0.0) {
-    RoutineWait& w = h.promise().wait;
-    w.kind = kind;
-    w.until = until;
-    w.setFrame = Engine::Current().time().frameCount;
+RoutineWait& SetWait(Routine::Handle h, RoutineWait::Kind kind, double until = 0.0) {
+    Engine& e = Engine::Current();
+    RoutineState* s = h.promise().state;
+    s->SetWait(kind, until);
+    RoutineWait& w = s->wait;
+    if (kind == RoutineWait::Kind::EndOfFrame || kind == RoutineWait::Kind::FixedUpdate) {
+        e.routines().Park(*s);
+    }
+    return w;
 }
 }  // namespace
 
@@ -34,8 +38,7 @@ Coroutine::Awaiter Coroutine::operator co_await() const { return Awaiter{state_}
 bool Coroutine::Awaiter::await_ready() const noexcept { return !other || other->done; }
 
 void Coroutine::Awaiter::await_suspend(Routine::Handle h) const {
-    SetWait(h, RoutineWait::Kind::Routine);
-    h.promise().wait.other = other;
+    SetWait(h, RoutineWait::Kind::Routine).other = other;
 }
 
 Routine::Awaiter Routine::operator co_await() && { return Awaiter{std::move(*this), nullptr}; }
@@ -45,20 +48,9 @@ bool Routine::Awaiter::await_suspend(Routine::Handle h) {
     Component* owner = parent ? parent->owner : nullptr;
     started = Engine::Current().routines().Start(owner, std::move(child));
     if (started->done) return false;  // finished in its first step: carry on at once
-    SetWait(h, RoutineWait::Kind::Routine);
-    h.promise().wait.other = started;
+    SetWait(h, RoutineWait::Kind::Routine).other = started;
     return true;
 }
-
-void WaitForSeconds::await_suspend(Routine::Handle h) const {
-    SetWait(h, RoutineWait::Kind::GameTime, Engine::Current().time().time + seconds);
-}
-
-void WaitForSecondsRealtime::await_suspend(Routine::Handle h) const {
-    SetWait(h, RoutineWait::Kind::RealTime, Engine::Current().time().realtime + seconds);
-}
-
-void NextFrame::await_suspend(Routine::Handle h) const { SetWait(h, RoutineWait::Kind::NextFrame); }
 
 void EndOfFrame::await_suspend(Routine::Handle h) const {
     SetWait(h, RoutineWait::Kind::EndOfFrame);

@@ -24,8 +24,7 @@ struct RoutineWait {
 class Routine {
 public:
     struct promise_type {
-        RoutineWait wait;
-        RoutineState* state = nullptr;
+        RoutineState* state = nullptr;  // set when the routine is started
 
         Routine get_return_object() {
             return Routine{std::coroutine_handle<promise_type>::from_promise(*this)};
@@ -126,3 +125,5 @@ struct Routine::Awaiter {
 };
 
 }  // namespace engine
+
+#include "engine/core/RoutineState.h"

@@ -21,21 +21,23 @@ std::shared_ptr<RoutineState> RoutineScheduler::Start(Component* owner, Routine 
         return s;
     }
     s->handle.promise().state = s.get();
+    s->clock = clock_;
     s->owner = owner;
     s->ownerLife = owner ? owner->Liveness() : nullptr;
     s->isInvoke = isInvoke;
     s->invokeId = std::move(invokeId);
     active_.push_back(s);
     if (owner) owner->routines_.push_back(s);
-    Resume(s);
+    Resume(s.get());
     return s;
 }
 
-void RoutineScheduler::Resume(const std::shared_ptr<RoutineState>& keep) {
-    RoutineState& s = *keep;
+void RoutineScheduler::Resume(RoutineState* state) {
+    RoutineState& s = *state;
     if (s.done) return;
-    s.wait().kind = RoutineWait::Kind::None;
-    s.wait().other.reset();
+    RoutineWait& w = s.wait;
+    w.kind = RoutineWait::Kind::None;
+    if (w.other) w.other.reset();
     s.running = true;
     s.handle.resume();
     s.running = false;
@@ -70,35 +72,33 @@ void RoutineScheduler::StopAllOf(Component* owner, bool includeInvokes) {
     own.erase(std::remove_if(own.begin(), own.end(), [](auto& s) { return s->done; }), own.end());
 }
 
+void RoutineScheduler::Park(RoutineState& s) {
+    (s.wait.kind == RoutineWait::Kind::EndOfFrame ? endOfFrame_ : fixedStep_)
+        .push_back(s.shared_from_this());
+}
+
 void RoutineScheduler::Tick(Pass pass, double gameTime, double realTime, long long frame) {
     using K = RoutineWait::Kind;
-    const size_t n = active_.size();  // routines started during the pass wait for the next one
-    for (size_t i = 0; i < n; ++i) {
-        std::shared_ptr<RoutineState> s = active_[i];
-        if (s->done || s->running) continue;
-        if (s->ownerLife && !s->ownerLife->alive) {
-            Finish(*s);
-            continue;
+    if (pass != Pass::AfterUpdate) {
+        const K kind = pass == Pass::EndOfFrame ? K::EndOfFrame : K::FixedUpdate;
+        auto parked = std::move(pass == Pass::EndOfFrame ? endOfFrame_ : fixedStep_);
+        for (auto& s : parked) {
+            if (!s->done && !s->running && s->wait.kind == kind) Resume(s.get());
         }
-        const RoutineWait& w = s->wait();
-        bool wake = false;
-        switch (pass) {
-            case Pass::AfterUpdate:
-                if (w.setFrame >= frame) break;
-                // Times are sums of frame deltas: a microsecond of slack absorbs rounding.
-                wake = (w.kind == K::NextFrame) ||
-                       (w.kind == K::GameTime && gameTime + 1e-6 >= w.until) ||
-                       (w.kind == K::RealTime && realTime + 1e-6 >= w.until) ||
-                       (w.kind == K::Routine && (!w.other || w.other->done));
-                break;
-            case Pass::EndOfFrame:
-                wake = w.kind == K::EndOfFrame;
-                break;
-            case Pass::AfterFixedStep:
-                wake = w.kind == K::FixedUpdate;
-                break;
+    } else {
+        const size_t n = active_.size();  // routines started during the pass wait for the next
+        for (size_t i = 0; i < n; ++i) {
+            // A raw pointer is safe: active_ keeps every state alive until Compact below.
+            RoutineState* s = active_[i].get();
+            const RoutineWait& w = s->wait;
+            if (s->done || s->running || w.setFrame >= frame) continue;
+            // Times are sums of frame deltas: a microsecond of slack absorbs rounding.
+            const bool wake = (w.kind == K::NextFrame) ||
+                              (w.kind == K::GameTime && gameTime + 1e-6 >= w.until) ||
+                              (w.kind == K::RealTime && realTime + 1e-6 >= w.until) ||
+                              (w.kind == K::Routine && (!w.other || w.other->done));
+            if (wake) Resume(s);
         }
-        if (wake) Resume(s);
     }
     if (dirty_) Compact();
 }

@@ -15,7 +15,7 @@ class RoutineScheduler {
 public:
     enum class Pass { AfterUpdate, EndOfFrame, AfterFixedStep };
 
-    RoutineScheduler() = default;
+    explicit RoutineScheduler(const TimeState& clock) : clock_(&clock) {}
     ~RoutineScheduler();
     RoutineScheduler(const RoutineScheduler&) = delete;
     RoutineScheduler& operator=(const RoutineScheduler&) = delete;
@@ -27,15 +27,21 @@ public:
     // Stops the owner's routines; delayed calls too when `includeInvokes`.
     void StopAllOf(Component* owner, bool includeInvokes);
     void Tick(Pass pass, double gameTime, double realTime, long long frame);
+    // Routines waiting for the end of the frame or the next physics step wait in their own
+    // short lists, so those passes do not visit every routine.
+    void Park(RoutineState& s);
     size_t activeCount() const { return active_.size(); }
 
 private:
-    void Resume(const std::shared_ptr<RoutineState>& s);
+    void Resume(RoutineState* s);
     void Finish(RoutineState& s);
     void Compact();
 
     std::vector<std::shared_ptr<RoutineState>> active_;
+    std::vector<std::shared_ptr<RoutineState>> endOfFrame_;
+    std::vector<std::shared_ptr<RoutineState>> fixedStep_;
     bool dirty_ = false;
+    const TimeState* clock_;
 };
 
 }  // namespace engine
