@@ -11,6 +11,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/FrameLoop.h"
 #include "engine/core/Random.h"
+#include "engine/platform/PlayerPrefs.h"
 #include "scenes/SceneRegistry.h"
 
 namespace {
@@ -42,6 +43,7 @@ int RunProgram(const std::string& programPath, const std::vector<std::string>& a
                                 : static_cast<std::uint32_t>(
                                       std::chrono::steady_clock::now().time_since_epoch().count());
     engine::Random::InitState(seed);
+    if (!o.dataDir.empty()) engine::PlayerPrefs::SetDirectory(o.dataDir);
 
     engine::Engine engine;
     RegisterScenes(engine);
