@@ -82,11 +82,28 @@ def _ring_dc_block(xs, sr):
 
 def render_song(name, song):
     """Render a song description; returns (16-bit samples, sample rate)."""
+    try:
+        return _render_song(name, song)
+    except RecipeError:
+        raise
+    except (ValueError, TypeError, KeyError) as e:
+        raise RecipeError("%s: %s" % (name, e)) from None
+
+
+def _render_song(name, song):
     unknown = set(song) - SONG_KEYS
     if unknown:
         raise RecipeError("%s: unknown song keys: %s" % (name, sorted(unknown)))
+    for key in ("tempo", "channels"):
+        if key not in song:
+            raise RecipeError("%s: a song needs %r" % (name, key))
+    for ci, ch in enumerate(song["channels"]):
+        if "pattern" not in ch:
+            raise RecipeError("%s: channel %d has no pattern" % (name, ci))
     sr = int(song.get("rate", MUSIC_RATE))
     tempo = float(song["tempo"])
+    if tempo <= 0:
+        raise RecipeError("%s: tempo must be positive" % name)
     spb = int(song.get("steps_per_beat", 4))
     step_n = int(round(sr * 60.0 / (tempo * spb)))
     step_t = step_n / sr

@@ -72,10 +72,7 @@ class Envelope:
     KEYS = {"attack", "decay", "sustain", "hold", "release", "curve"}
 
     def __init__(self, spec=None):
-        spec = dict(spec or {})
-        unknown = set(spec) - self.KEYS
-        if unknown:
-            raise RecipeError("unknown envelope keys: %s" % sorted(unknown))
+        spec = _checked(spec, self.KEYS, "envelope") or {}
         self.attack = float(spec.get("attack", 0.005))
         self.decay = float(spec.get("decay", 0.1))
         self.sustain = float(spec.get("sustain", 0.0))
@@ -163,9 +160,9 @@ def _filter_spec(value, kind):
     if isinstance(value, (int, float)):
         return {"freq": float(value), "to": float(value), "q": 0.707}
     if isinstance(value, dict):
-        unknown = set(value) - {"freq", "to", "q", "time"}
-        if unknown:
-            raise RecipeError("unknown %s keys: %s" % (kind, sorted(unknown)))
+        _checked(value, {"freq", "to", "q", "time"}, kind)
+        if "freq" not in value:
+            raise RecipeError("%s needs a freq" % kind)
         f = to_freq(value["freq"])
         return {"freq": f, "to": to_freq(value.get("to", f)),
                 "q": float(value.get("q", 0.707)), "time": value.get("time")}
@@ -187,9 +184,21 @@ def _blep(t, dt):
 
 WAVES = ("square", "saw", "triangle", "sine", "noise")
 
+
+def _checked(spec, allowed, what):
+    """The spec dict itself, after making sure it holds only known keys."""
+    if spec is None:
+        return None
+    if not isinstance(spec, dict):
+        raise RecipeError("%s must be an object: %r" % (what, spec))
+    unknown = set(spec) - allowed
+    if unknown:
+        raise RecipeError("unknown %s keys: %s" % (what, sorted(unknown)))
+    return spec
+
 LAYER_KEYS = {
     "wave", "freq", "to", "slide_time", "slide", "duty", "duty_to", "env",
-    "length", "vibrato", "arp", "fm", "tremolo", "lowpass", "highpass",
+    "vibrato", "arp", "fm", "tremolo", "lowpass", "highpass",
     "bandpass", "drive", "gain", "start", "repeat", "transpose", "about",
 }
 
@@ -203,7 +212,7 @@ def render_layer(p, sr, rng, semitones=0.0):
     if kind not in WAVES:
         raise RecipeError("unknown wave: %r" % kind)
     env = Envelope(p.get("env"))
-    dur = float(p.get("length", env.length()))
+    dur = env.length()
     n = max(1, int(round(dur * sr)))
 
     if "freq" in p:
@@ -222,30 +231,30 @@ def render_layer(p, sr, rng, semitones=0.0):
     if not (0.0 < duty0 < 1.0 and 0.0 < duty1 < 1.0):
         raise RecipeError("duty must lie between 0 and 1")
 
-    vib = p.get("vibrato")
+    vib = _checked(p.get("vibrato"), {"rate", "depth", "delay"}, "vibrato")
     vib_rate = vib_depth = vib_delay = 0.0
     if vib:
         vib_rate = float(vib.get("rate", 6.0))
         vib_depth = float(vib.get("depth", 0.3))
         vib_delay = float(vib.get("delay", 0.0))
 
-    arp = p.get("arp")
+    arp = _checked(p.get("arp"), {"steps", "every", "loop"}, "arp")
     arp_steps, arp_every, arp_loop = None, 0.0, False
     if arp:
-        arp_steps = [float(s) for s in arp["steps"]]
-        arp_every = float(arp["every"])
+        arp_steps = [float(s) for s in arp.get("steps", [])]
+        arp_every = float(arp.get("every", 0.0))
         arp_loop = bool(arp.get("loop", False))
         if not arp_steps or arp_every <= 0:
             raise RecipeError("arp needs steps and a positive 'every'")
 
-    fm = p.get("fm")
+    fm = _checked(p.get("fm"), {"ratio", "index", "decay"}, "fm")
     fm_ratio = fm_index = fm_decay = 0.0
     if fm:
         fm_ratio = float(fm.get("ratio", 2.0))
         fm_index = float(fm.get("index", 1.0))
         fm_decay = float(fm.get("decay", 0.0))
 
-    trem = p.get("tremolo")
+    trem = _checked(p.get("tremolo"), {"rate", "depth"}, "tremolo")
     trem_rate = trem_depth = 0.0
     if trem:
         trem_rate = float(trem.get("rate", 8.0))
@@ -291,7 +300,7 @@ def render_layer(p, sr, rng, semitones=0.0):
         if kind == "sine":
             v = math.sin(_TWO_PI * ph)
         elif kind == "triangle":
-            v = 4.0 * abs(ph - 0.5) - 1.0
+            v = 4.0 * abs((ph + 0.75) % 1.0 - 0.5) - 1.0  # starts at 0, rising
         elif kind == "saw":
             v = 2.0 * ph - 1.0 - _blep(ph, dt)
         elif kind == "square":
@@ -344,10 +353,8 @@ def render_layers(layers, sr, seed):
     out = []
     for li, layer in enumerate(layers):
         rng = random.Random(seed * 131 + li)
-        rep = dict(layer.get("repeat") or {})
-        unknown = set(rep) - {"count", "every", "gain", "pitch", "jitter_time", "jitter_pitch"}
-        if unknown:
-            raise RecipeError("unknown repeat keys: %s" % sorted(unknown))
+        rep = _checked(layer.get("repeat"), {"count", "every", "gain", "pitch",
+                                             "jitter_time", "jitter_pitch"}, "repeat") or {}
         count = int(rep.get("count", 1))
         every = float(rep.get("every", 0.1))
         gmul = float(rep.get("gain", 1.0))
@@ -456,6 +463,6 @@ def render_recipe(name, recipe, sr=SFX_RATE):
             xs = apply_echo(xs, sr, recipe["echo"])
         xs = dc_block(xs, sr)
         xs = finish(xs, sr, float(recipe.get("peak_dbfs", PEAK_DBFS)))
-    except RecipeError as e:
+    except (ValueError, TypeError, KeyError) as e:  # RecipeError is a ValueError
         raise RecipeError("%s: %s" % (name, e)) from None
     return to_pcm16(xs)
