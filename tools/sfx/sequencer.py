@@ -143,9 +143,10 @@ def _render_song(name, song):
                     else:
                         layers = [_gated(layer, tok, length * step_t)
                                   for layer in _layers(instruments[ch["instrument"]])]
+                    offset = (lap * steps + start) * step_n
                     for layer in layers:
-                        buf = render_layer(layer, sr, rng)
-                        _ring_add(ring, buf, (lap * steps + start) * step_n, 1.0)
+                        buf = render_layer(layer, sr, rng, at=offset / sr)
+                        _ring_add(ring, buf, offset, 1.0)
         if "echo" in ch:
             ring = _ring_echo(ring, sr, ch["echo"])
         gain = float(ch.get("gain", 1.0))

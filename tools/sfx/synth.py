@@ -203,8 +203,13 @@ LAYER_KEYS = {
 }
 
 
-def render_layer(p, sr, rng, semitones=0.0):
-    """Render one layer (without its repeats) to a list of floats."""
+def render_layer(p, sr, rng, semitones=0.0, at=0.0):
+    """Render one layer (without its repeats) to a list of floats.
+
+    `at` is where the layer starts in the whole sound. The oscillators start
+    with the phase a free-running oscillator would have at that moment, so
+    repeats of one note add up instead of cancelling each other out.
+    """
     unknown = set(p) - LAYER_KEYS
     if unknown:
         raise RecipeError("unknown layer keys: %s" % sorted(unknown))
@@ -262,8 +267,8 @@ def render_layer(p, sr, rng, semitones=0.0):
 
     base_mult = 2.0 ** ((semitones + float(p.get("transpose", 0.0))) / 12.0)
     inv_sr = 1.0 / sr
-    phase = 0.0
-    mod_phase = 0.0
+    phase = (f0 * base_mult * at) % 1.0 if kind != "noise" else 0.0
+    mod_phase = (f0 * base_mult * fm_ratio * at) % 1.0
     noise_val = rng.uniform(-1.0, 1.0)
     out = [0.0] * n
     for i in range(n):
@@ -370,8 +375,9 @@ def render_layers(layers, sr, seed):
             if jp:
                 semis += rng.uniform(-jp, jp)
             t = start + k * every + (rng.uniform(0.0, jt) if jt else 0.0)
-            buf = render_layer(layer, sr, rng, semis)
-            _mix_into(out, buf, int(round(t * sr)), gmul ** k)
+            offset = int(round(t * sr))
+            buf = render_layer(layer, sr, rng, semis, offset / sr)
+            _mix_into(out, buf, offset, gmul ** k)
     return out
 
 
