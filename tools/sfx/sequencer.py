@@ -67,12 +67,12 @@ def _ring_add(ring, src, offset, gain):
         ring[(offset + i) % n] += v * gain
 
 
-def _ring_echo(xs, sr, spec):
+def _ring_echo(xs, sr, params):
     """Echo on a loop: run it over two laps and keep the second."""
     n = len(xs)
     # the first lap's echoes fall into the second lap, just as the end of the
     # loop echoes into its start; the echo tail is far shorter than a lap
-    return apply_echo(xs + xs, sr, spec)[n:2 * n]
+    return apply_echo(xs + xs, sr, params)[n:2 * n]
 
 
 def _ring_dc_block(xs, sr):

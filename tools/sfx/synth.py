@@ -71,14 +71,14 @@ class Envelope:
 
     KEYS = {"attack", "decay", "sustain", "hold", "release", "curve"}
 
-    def __init__(self, spec=None):
-        spec = _checked(spec, self.KEYS, "envelope") or {}
-        self.attack = float(spec.get("attack", 0.005))
-        self.decay = float(spec.get("decay", 0.1))
-        self.sustain = float(spec.get("sustain", 0.0))
-        self.hold = float(spec.get("hold", 0.0))
-        self.release = float(spec.get("release", 0.02))
-        self.curve = float(spec.get("curve", 2.0))
+    def __init__(self, params=None):
+        params = _checked(params, self.KEYS, "envelope") or {}
+        self.attack = float(params.get("attack", 0.005))
+        self.decay = float(params.get("decay", 0.1))
+        self.sustain = float(params.get("sustain", 0.0))
+        self.hold = float(params.get("hold", 0.0))
+        self.release = float(params.get("release", 0.02))
+        self.curve = float(params.get("curve", 2.0))
         for key in ("attack", "decay", "hold", "release"):
             if getattr(self, key) < 0:
                 raise RecipeError("envelope %s must not be negative" % key)
@@ -156,7 +156,7 @@ class Biquad:
         self.x1, self.x2, self.y1, self.y2 = x1, x2, y1, y2
 
 
-def _filter_spec(value, kind):
+def _filter_params(value, kind):
     if isinstance(value, (int, float)):
         return {"freq": float(value), "to": float(value), "q": 0.707}
     if isinstance(value, dict):
@@ -185,16 +185,16 @@ def _blep(t, dt):
 WAVES = ("square", "saw", "triangle", "sine", "noise")
 
 
-def _checked(spec, allowed, what):
-    """The spec dict itself, after making sure it holds only known keys."""
-    if spec is None:
+def _checked(params, allowed, what):
+    """The params object itself, after making sure it holds only known keys."""
+    if params is None:
         return None
-    if not isinstance(spec, dict):
-        raise RecipeError("%s must be an object: %r" % (what, spec))
-    unknown = set(spec) - allowed
+    if not isinstance(params, dict):
+        raise RecipeError("%s must be an object: %r" % (what, params))
+    unknown = set(params) - allowed
     if unknown:
         raise RecipeError("unknown %s keys: %s" % (what, sorted(unknown)))
-    return spec
+    return params
 
 LAYER_KEYS = {
     "wave", "freq", "to", "slide_time", "slide", "duty", "duty_to", "env",
@@ -327,10 +327,10 @@ def render_layer(p, sr, rng, semitones=0.0, at=0.0):
 
     for kind_name in ("highpass", "lowpass", "bandpass"):
         if kind_name in p:
-            spec = _filter_spec(p[kind_name], kind_name)
-            sweep = spec.get("time")
+            params = _filter_params(p[kind_name], kind_name)
+            sweep = params.get("time")
             sweep_n = float(sweep) * sr if sweep is not None else n
-            Biquad(kind_name, sr).run(out, spec["freq"], spec["to"], spec["q"], sweep_n)
+            Biquad(kind_name, sr).run(out, params["freq"], params["to"], params["q"], sweep_n)
 
     drive = float(p.get("drive", 0.0))
     if drive > 0:
@@ -367,6 +367,8 @@ def render_layers(layers, sr, seed):
         jt = float(rep.get("jitter_time", 0.0))
         jp = float(rep.get("jitter_pitch", 0.0))
         start = float(layer.get("start", 0.0))
+        if start < 0 or count < 1 or every < 0 or jt < 0:
+            raise RecipeError("start, repeat count, every and jitter_time must not be negative")
         for k in range(count):
             if isinstance(pitch, list):
                 semis = float(pitch[k % len(pitch)])
@@ -381,11 +383,11 @@ def render_layers(layers, sr, seed):
     return out
 
 
-def apply_echo(xs, sr, spec):
+def apply_echo(xs, sr, params):
     """Feedback echo; the buffer grows by the echo's audible tail."""
-    delay = float(spec.get("delay", 0.1))
-    fb = float(spec.get("feedback", 0.3))
-    mix = float(spec.get("mix", 0.4))
+    delay = float(params.get("delay", 0.1))
+    fb = float(params.get("feedback", 0.3))
+    mix = float(params.get("mix", 0.4))
     if not (0.0 <= fb < 0.95) or delay <= 0:
         raise RecipeError("echo needs delay > 0 and feedback in [0, 0.95)")
     d = max(1, int(round(delay * sr)))

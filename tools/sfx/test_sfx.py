@@ -160,6 +160,7 @@ class SynthTest(unittest.TestCase):
             {"layers": [dict(tone, duty=1.5)]},
             {"layers": [tone], "echo": {"delay": 0.1, "feedback": 1.0}},
             {"layers": [dict(tone, repeat={"cout": 3})]},
+            {"layers": [dict(tone, start=-0.1)]},
             {"layers": [tone], "reverb": 1},
         ]
         for recipe in bad:
