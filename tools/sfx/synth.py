@@ -368,7 +368,8 @@ def render_layers(layers, sr, seed):
         jp = float(rep.get("jitter_pitch", 0.0))
         start = float(layer.get("start", 0.0))
         if start < 0 or count < 1 or every < 0 or jt < 0:
-            raise RecipeError("start, every and jitter_time must not be negative and count must be at least 1")
+            raise RecipeError("start, every and jitter_time must not be negative, "
+                              "and count must be at least 1")
         for k in range(count):
             if isinstance(pitch, list):
                 semis = float(pitch[k % len(pitch)])
