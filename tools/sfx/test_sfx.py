@@ -1,0 +1,196 @@
+"""Checks of the rendered sounds and of the synthesiser.
+
+    python3 -m unittest discover tools/sfx
+"""
+
+import itertools
+import math
+import os
+import struct
+import sys
+import unittest
+import wave
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+
+import generate  # noqa: E402
+import sequencer  # noqa: E402
+import synth  # noqa: E402
+
+# The game's SOUNDTYPE enum, in order: the game fills its clip table by index.
+GAME_SOUNDTYPES = [
+    "HoldItem", "LayDownItem", "Door", "Coin1", "Coin2", "Coin3", "Bubble1",
+    "Bubble2", "Bubble3", "Bottle", "BellRing", "Swing1", "Swing2", "Swing3",
+    "Well", "Plant", "MortarAndPestle", "BrewingStand", "UseItem", "SpawnItem",
+    "ButtonClick", "Furnace", "TimerBeep", "TimerEnd", "Fail", "Chest",
+    "HoldBottle", "LayDownBottle", "StartBrewing", "Trash", "DustTank", "Wish",
+    "DestroyGlass", "DestroyDust", "DestroyFruit", "CustomerHappy1",
+    "CustomerHappy2", "SpawnThief", "DespawnThief", "FleeThief", "CandyMaker",
+    "Ghost", "StealThief", "SlimeSpawn", "SlimeDespawn", "SlimeEnter",
+    "SlimeExit", "CandyEaten", "CurseEnd", "UISelect", "ColorInverterStart",
+    "ColorInverterEnd",
+]
+
+FULL_SCALE = 32768.0
+
+
+def read_wav(path):
+    with wave.open(path, "rb") as w:
+        fmt = (w.getnchannels(), w.getsampwidth(), w.getframerate())
+        n = w.getnframes()
+        samples = struct.unpack("<%dh" % n, w.readframes(n))
+    return fmt, samples
+
+
+def fingerprint(samples, sr, frames=16):
+    """Length, loudness contour and brightness contour (zero crossings) of a sound.
+
+    Loudness is relative to the loudest frame, so two sounds that differ only
+    in volume have the same fingerprint.
+    """
+    n = len(samples)
+    env, zcr = [], []
+    for k in range(frames):
+        seg = samples[k * n // frames:(k + 1) * n // frames]
+        env.append(math.sqrt(sum(v * v for v in seg) / len(seg)))
+        z = sum(1 for a, b in zip(seg, seg[1:]) if (a < 0) != (b < 0))
+        zcr.append(math.log2(1.0 + z * sr / len(seg) / 100.0))
+    top = max(env)
+    return n / sr, [e / top for e in env], zcr
+
+
+def difference(a, b):
+    """0 for the same sound; the largest of the length, loudness and brightness differences."""
+    return max(abs(math.log(a[0] / b[0])),
+               sum(abs(x - y) for x, y in zip(a[1], b[1])) / len(a[1]),
+               sum(abs(x - y) for x, y in zip(a[2], b[2])) / len(a[2]))
+
+
+# two sounds closer than this are near-copies of each other
+MIN_DIFFERENCE = 0.15
+
+
+def sfx_path(name):
+    return os.path.join(generate.SFX_OUT, name + ".wav")
+
+
+class SoundFilesTest(unittest.TestCase):
+
+    @classmethod
+    def setUpClass(cls):
+        cls.sounds = {n: read_wav(sfx_path(n)) for n in GAME_SOUNDTYPES}
+
+    def test_index_lists_every_sound_in_enum_order(self):
+        self.assertEqual(list(generate.SOUNDTYPES), GAME_SOUNDTYPES)
+        with open(os.path.join(generate.SFX_OUT, "index.txt"), encoding="ascii") as f:
+            rows = [line.split() for line in f.read().splitlines()]
+        self.assertEqual(rows, [[str(i), n] for i, n in enumerate(GAME_SOUNDTYPES)])
+        for name in GAME_SOUNDTYPES:
+            self.assertTrue(os.path.isfile(os.path.join(generate.RECIPE_DIR, name + ".json")), name)
+
+    def test_format_level_and_clean_ends(self):
+        for name, (fmt, s) in self.sounds.items():
+            with self.subTest(name):
+                level = generate.load_recipe(name).get("peak_dbfs", synth.PEAK_DBFS)
+                self.assertTrue(-6.0 <= level <= -3.0, level)
+                target = 10.0 ** (level / 20.0)
+                self.assertEqual(fmt, (1, 2, 44100))
+                self.assertLess(len(s) / 44100.0, 2.0)
+                peak = max(abs(v) for v in s) / FULL_SCALE
+                self.assertAlmostEqual(peak, target, delta=0.01)  # well below clipping
+                # no click when the sound starts or stops
+                self.assertLess(abs(s[0]) / FULL_SCALE, 0.01)
+                self.assertLess(abs(s[-1]) / FULL_SCALE, 0.01)
+
+    def test_every_sound_differs_from_every_other(self):
+        prints = {n: fingerprint(s, 44100) for n, (_, s) in self.sounds.items()}
+        for a, b in itertools.combinations(GAME_SOUNDTYPES, 2):
+            d = difference(prints[a], prints[b])
+            self.assertGreater(d, MIN_DIFFERENCE, "%s and %s sound nearly alike" % (a, b))
+
+    def test_fingerprint_catches_a_near_copy(self):
+        recipe = generate.load_recipe("Coin1")
+        copy = dict(recipe, layers=[dict(layer, gain=0.5, transpose=1)
+                                    for layer in recipe["layers"]])
+        original = fingerprint(synth.render_recipe("Coin1", recipe), 44100)
+        near = fingerprint(synth.render_recipe("Coin1", copy), 44100)
+        self.assertLess(difference(original, near), MIN_DIFFERENCE)
+
+    def test_render_is_deterministic_and_assets_are_current(self):
+        # a recipe with noise and random jitter, so seeding matters
+        first = generate.render_sound_file("DestroyGlass")
+        self.assertEqual(first, generate.render_sound_file("DestroyGlass"))
+        with open(sfx_path("DestroyGlass"), "rb") as f:
+            self.assertEqual(first, f.read(), "assets are stale: run tools/sfx/generate.py")
+
+
+class MusicFilesTest(unittest.TestCase):
+
+    def test_loops_are_one_seamless_lap(self):
+        for name in generate.SONGS:
+            with self.subTest(name):
+                fmt, s = read_wav(os.path.join(generate.MUSIC_OUT, name + ".wav"))
+                self.assertEqual(fmt, (1, 2, 22050))
+                seconds = len(s) / 22050.0
+                self.assertTrue(20.0 <= seconds <= 30.0, seconds)
+                self.assertAlmostEqual(seconds, sequencer.loop_seconds(generate.load_song(name)),
+                                       places=6)
+                self.assertLess(max(abs(v) for v in s), 32767)
+                # the jump from the last sample back to the first is no bigger
+                # than the steps inside the music itself
+                inner = max(abs(b - a) for a, b in zip(s, s[1:]))
+                self.assertLessEqual(abs(s[0] - s[-1]), inner)
+
+
+class SynthTest(unittest.TestCase):
+
+    def test_note_names(self):
+        for note, hz in [("A4", 440.0), ("C4", 261.626), ("Bb3", 233.082),
+                         ("C#5", 554.365), ("A0", 27.5)]:
+            self.assertAlmostEqual(synth.note_to_freq(note), hz, places=2, msg=note)
+
+    def test_mistakes_in_recipes_are_reported(self):
+        tone = {"wave": "sine", "freq": 440}
+        bad = [
+            {"layers": []},
+            {"layers": [dict(tone, atack=0.1)]},                    # misspelt key
+            {"layers": [dict(tone, env={"atack": 0.1})]},
+            {"layers": [dict(tone, wave="organ")]},
+            {"layers": [dict(tone, freq="H4")]},
+            {"layers": [dict(tone, duty=1.5)]},
+            {"layers": [tone], "echo": {"delay": 0.1, "feedback": 1.0}},
+            {"layers": [dict(tone, repeat={"cout": 3})]},
+            {"layers": [dict(tone, start=-0.1)]},
+            {"layers": [tone], "reverb": 1},
+        ]
+        for recipe in bad:
+            with self.subTest(recipe):
+                with self.assertRaises(synth.RecipeError):
+                    synth.render_recipe("Test", recipe)
+
+    def test_note_tail_at_the_loop_end_wraps_to_the_start(self):
+        song = {
+            "tempo": 240, "steps_per_beat": 1, "rate": 8000,
+            "instruments": {"pad": {"wave": "sine",
+                                    "env": {"attack": 0.01, "decay": 0.01,
+                                            "sustain": 1.0, "release": 0.5}}},
+            "channels": [{"instrument": "pad", "pattern": ". . . A4"}],
+        }
+        samples, sr = sequencer.render_song("Test", song)
+        self.assertEqual(len(samples), 4 * 2000)
+        # the note starts on the last step; its release rings on over the first
+        self.assertGreater(max(abs(v) for v in samples[:500]), 2000)
+        self.assertLess(max(abs(v) for v in samples[4100:5900]), 50)
+
+    def test_pattern_mistakes_are_reported(self):
+        for pattern in ["", "- C4", "C4 . -", "C4 X9"]:
+            with self.subTest(pattern):
+                song = {"tempo": 120, "rate": 8000,
+                        "instruments": {"i": {"wave": "sine"}},
+                        "channels": [{"instrument": "i", "pattern": pattern}]}
+                with self.assertRaises(synth.RecipeError):
+                    sequencer.render_song("Test", song)
+
+
+if __name__ == "__main__":
+    unittest.main()
