@@ -88,6 +88,11 @@ TEST(AudioFileInfo, ReadsFilesAndSaysWhenOneIsMissing) {
     ASSERT_TRUE(AudioFileInfo::Read(path, info, error)) << error;
     EXPECT_NEAR(info.length, 0.75, 1e-4);
     EXPECT_EQ(info.format, "wav");
+    // A real Vorbis file: 0.4 s of a 440 Hz tone, 22050 Hz mono.
+    ASSERT_TRUE(AudioFileInfo::Read(kToneOgg, info, error)) << error;
+    EXPECT_NEAR(info.length, 0.4, 1e-6);
+    EXPECT_EQ(info.frequency, 22050);
+    EXPECT_EQ(info.format, "ogg");
     EXPECT_FALSE(AudioFileInfo::Read(dir.path() + "/nothing.wav", info, error));
     EXPECT_EQ(error, "no such file");
 }

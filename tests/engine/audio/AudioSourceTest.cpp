@@ -285,6 +285,42 @@ TEST_F(HeadlessAudio, MusicClipsShareOneStream) {
 
 namespace {
 
+// A sound instance as the game makes them: it removes its object once its source has stopped.
+class SelfRemovingSound : public Behaviour {
+public:
+    void Update() override {
+        if (!GetComponent<AudioSource>()->isPlaying()) Destroy(gameObject());
+    }
+};
+
+}  // namespace
+
+TEST_F(HeadlessAudio, SoundInstancesLiveAsLongAsTheirSound) {
+    auto make = [&](const std::string& name, bool loop) {
+        GameObject* go = GameObject::Create(name);
+        go->AddComponent<SelfRemovingSound>();
+        auto* s = go->AddComponent<AudioSource>();
+        s->set_clip(half);
+        s->set_loop(loop);
+        s->Play();
+        return Ref<GameObject>(go);
+    };
+    Ref<GameObject> once = make("Once", false);
+    Ref<GameObject> looping = make("Looping", true);
+    Frames(29);
+    EXPECT_TRUE(once);
+    Frames(1);
+    EXPECT_FALSE(once) << "gone in the frame its sound ended";
+    Frames(120);
+    ASSERT_TRUE(looping);
+    Destroy(looping.get());  // stopping it by name, as the game does
+    e.Frame(kFrame);
+    EXPECT_EQ(mixer.activeCount(), 0);
+    EXPECT_TRUE(mixer.PlaysOf("Half")[1].stopped);
+}
+
+namespace {
+
 // A device that never opens, like a sound card that is gone.
 class BrokenDevice : public SilentAudioDevice {
 public:

@@ -16,6 +16,9 @@
 // Small sound files written by the tests themselves, and a log catcher.
 namespace audiotest {
 
+// 0.4 s of a 440 Hz tone as Ogg Vorbis (22050 Hz mono), encoded with libvorbisenc for these tests.
+inline const std::string kToneOgg = FM_SOURCE_DIR "/tests/engine/audio/Tone.ogg";
+
 inline void Put16(std::string& s, std::uint32_t v) {
     s += static_cast<char>(v & 0xFF);
     s += static_cast<char>((v >> 8) & 0xFF);
