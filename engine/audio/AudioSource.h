@@ -34,7 +34,8 @@ public:
     bool playOnAwake() const { return playOnAwake_; }
     void set_playOnAwake(bool on) { playOnAwake_ = on; }
 
-    // Plays the clip from its start (a playing clip restarts). Nothing happens without a clip.
+    // Plays the clip from its start (a playing clip restarts; paused one-shots go on).
+    // Nothing happens without a clip.
     void Play();
     // Plays `clip` once at volume x volumeScale, over whatever plays already.
     void PlayOneShot(const std::shared_ptr<AudioClip>& clip, float volumeScale = 1.0f);

@@ -36,6 +36,7 @@ void HeadlessMixer::OnStart(int id, const Voice& v) {
     p.loop = v.loop;
     p.music = v.music;
     Now(p.startFrame, p.startTime);
+    if (plays_.size() >= kKeptPlays) plays_.erase(plays_.begin(), plays_.begin() + kKeptPlays / 2);
     plays_.push_back(p);
 }
 

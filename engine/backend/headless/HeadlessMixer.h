@@ -8,7 +8,8 @@
 namespace engine {
 
 // The sound device of headless runs and tests: silent, keeping time like the silent device, and
-// keeping a record of everything that played, in order of starting.
+// keeping a record of everything that played, in order of starting. A long run keeps the most
+// recent plays only (at least kKeptPlays/2).
 class HeadlessMixer : public SilentAudioDevice {
 public:
     struct PlayRecord {
@@ -25,6 +26,8 @@ public:
         long long endFrame = -1;
         double endTime = 0.0;
     };
+
+    static constexpr size_t kKeptPlays = 20000;
 
     std::string name() const override { return "headless mixer"; }
 
