@@ -6,7 +6,9 @@
 
 #include "app/ProgramOptions.h"
 #include "engine/backend/headless/HeadlessHost.h"
+#include "engine/backend/headless/HeadlessMixerSetup.h"
 #include "engine/backend/sdl/SdlHost.h"
+#include "engine/backend/sdl/SdlMixerSetup.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
 #include "engine/core/FrameLoop.h"
@@ -63,6 +65,13 @@ int RunProgram(const std::string& programPath, const std::vector<std::string>& a
         }
         host = std::move(sdl);
         loop.realtime = true;
+    }
+
+    // Sound: the SDL mixer with a window, the silent recording mixer headless.
+    if (o.headless) {
+        engine::UseHeadlessMixer(engine, FM_SOURCE_ASSETS);
+    } else {
+        engine::UseSdlMixer(engine, FM_SOURCE_ASSETS);
     }
 
     engine::Debug::Log("Starting scene '" + start + "' (seed " + std::to_string(seed) + ")");
