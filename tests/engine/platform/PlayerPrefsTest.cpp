@@ -48,7 +48,7 @@ TEST_F(PlayerPrefsTest, EveryValueReadsBackFromTheFile) {
         {"lines", "one\ntwo\r\nthree\n"},
         {"tabs", "\ta\t\tb\t"},
         {"backslashes", "\\n is not a newline \\\\ \\x41 \\"},
-        {"control", std::string("nul\0bell\a\x1b\x7f", 14)},
+        {"control", std::string("nul\0bell\a\x1b\x7f", 11)},
         {"utf8", "K\xc3\xa4se \xe2\x9c\x93 \xf0\x9f\xa7\xaa"},
         {"high bytes", "\xff\xfe\x80"},
         {"spaces", "  padded  "},
