@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <memory>
 
+#include "app/PrefsCommand.h"
 #include "app/ProgramOptions.h"
 #include "engine/backend/headless/HeadlessHost.h"
 #include "engine/backend/headless/HeadlessMixerSetup.h"
@@ -39,6 +40,11 @@ int RunProgram(const std::string& programPath, const std::vector<std::string>& a
         std::fputs(ProgramUsage(), stdout);
         return 0;
     }
+    // The preferences store from the command line.
+    if (!o.command.empty() && o.command.front() == "prefs") {
+        return RunPrefsCommand({o.command.begin() + 1, o.command.end()}, o.dataDir);
+    }
+
     if (!o.command.empty()) return Fail("'" + o.command.front() + "' is not available yet", 2);
 
     std::uint32_t seed = o.seed ? *o.seed

@@ -5,8 +5,18 @@
 
 namespace engine {
 
+enum class PrefsType { None, String, Int, Float };
+
+// Where the values in memory came from at the last load.
+enum class PrefsSource { Nothing, MainFile, Backup };
+
 // The persistent key-value preferences store: strings, ints and floats by key, kept in one file
-// in the user's data directory. Changes live in memory until Save (or a clean shutdown).
+// in the user's data directory. Changes live in memory until Save; a normal end of the program
+// saves what is still unsaved.
+//
+// Saving is crash-safe: the file is replaced in one step (see AtomicFile), the previous good
+// file is kept as a backup (FilePath() + ".bak") and loaded when the main file is damaged, and
+// a store equal to its file is not written again. The file format is described in PrefsFile.h.
 class PlayerPrefs {
 public:
     static void SetString(const std::string& key, const std::string& value);
@@ -16,10 +26,13 @@ public:
     static void SetFloat(const std::string& key, float value);
     static float GetFloat(const std::string& key, float fallback = 0.0f);
     static bool HasKey(const std::string& key);
+    static PrefsType TypeOf(const std::string& key);
     static void DeleteKey(const std::string& key);
     static void DeleteAll();
-    // Writes the store to disk; false (and a log line) when that failed.
+    // Writes the store to disk; false (and a log line) when that failed, in which case the
+    // files on disk are as they were.
     static bool Save();
+    // Every key, sorted.
     static std::vector<std::string> Keys();
 
     // Where the store lives: the directory holding its file. Setting it reloads from that
@@ -27,10 +40,12 @@ public:
     // ~/.local/share/fizzmarket).
     static void SetDirectory(const std::string& directory);
     static std::string Directory();
-    // The path of the store's file.
+    // The path of the store's file, and of its backup.
     static std::string FilePath();
+    static std::string BackupPath();
     // Forgets everything in memory and reads the file again.
     static void Reload();
+    static PrefsSource LoadedFrom();
     // Keeps the store in memory only (tests): nothing is read or written.
     static void UseMemoryOnly();
 };

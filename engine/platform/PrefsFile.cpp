@@ -1,0 +1,274 @@
+#include "engine/platform/PrefsFile.h"
+
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <vector>
+
+namespace engine {
+
+namespace {
+
+constexpr const char* kMagic = "fizzmarket-prefs";
+constexpr const char* kChecksumTag = "crc32 ";
+
+const std::array<std::uint32_t, 256>& CrcTable() {
+    static const std::array<std::uint32_t, 256> table = [] {
+        std::array<std::uint32_t, 256> t{};
+        for (std::uint32_t i = 0; i < 256; ++i) {
+            std::uint32_t c = i;
+            for (int k = 0; k < 8; ++k) c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
+            t[i] = c;
+        }
+        return t;
+    }();
+    return table;
+}
+
+int HexDigit(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
+bool ParseHex32(const std::string& s, std::uint32_t& out) {
+    if (s.size() != 8) return false;
+    std::uint32_t v = 0;
+    for (char c : s) {
+        int d = HexDigit(c);
+        if (d < 0) return false;
+        v = v << 4 | static_cast<std::uint32_t>(d);
+    }
+    out = v;
+    return true;
+}
+
+std::string Hex32(std::uint32_t v) {
+    char buf[9];
+    std::snprintf(buf, sizeof buf, "%08x", v);
+    return buf;
+}
+
+std::vector<std::string> SplitTabs(const std::string& line) {
+    std::vector<std::string> parts;
+    size_t start = 0;
+    while (true) {
+        size_t tab = line.find('\t', start);
+        parts.push_back(line.substr(start, tab == std::string::npos ? tab : tab - start));
+        if (tab == std::string::npos) return parts;
+        start = tab + 1;
+    }
+}
+
+}  // namespace
+
+unsigned PrefsFile::Crc32(const std::string& bytes) {
+    const auto& t = CrcTable();
+    std::uint32_t c = 0xFFFFFFFFu;
+    for (unsigned char b : bytes) c = t[(c ^ b) & 0xFF] ^ (c >> 8);
+    return c ^ 0xFFFFFFFFu;
+}
+
+std::string PrefsFile::Escape(const std::string& raw) {
+    std::string out;
+    out.reserve(raw.size());
+    for (char ch : raw) {
+        const auto c = static_cast<unsigned char>(ch);
+        if (c == '\\')
+            out += "\\\\";
+        else if (c == '\n')
+            out += "\\n";
+        else if (c == '\t')
+            out += "\\t";
+        else if (c == '\r')
+            out += "\\r";
+        else if (c < 0x20 || c == 0x7F) {
+            char buf[5];
+            std::snprintf(buf, sizeof buf, "\\x%02x", c);
+            out += buf;
+        } else {
+            out += ch;
+        }
+    }
+    return out;
+}
+
+bool PrefsFile::Unescape(const std::string& s, std::string& out) {
+    out.clear();
+    out.reserve(s.size());
+    for (size_t i = 0; i < s.size(); ++i) {
+        const auto c = static_cast<unsigned char>(s[i]);
+        if (c < 0x20 || c == 0x7F) return false;  // raw control bytes are never written
+        if (c != '\\') {
+            out += s[i];
+            continue;
+        }
+        if (++i >= s.size()) return false;
+        switch (s[i]) {
+            case '\\':
+                out += '\\';
+                break;
+            case 'n':
+                out += '\n';
+                break;
+            case 't':
+                out += '\t';
+                break;
+            case 'r':
+                out += '\r';
+                break;
+            case 'x': {
+                if (i + 2 >= s.size()) return false;
+                int hi = HexDigit(s[i + 1]);
+                int lo = HexDigit(s[i + 2]);
+                if (hi < 0 || lo < 0) return false;
+                out += static_cast<char>(hi * 16 + lo);
+                i += 2;
+                break;
+            }
+            default:
+                return false;
+        }
+    }
+    return true;
+}
+
+std::string PrefsFile::FormatFloat(float value) {
+    if (std::isnan(value)) {
+        std::uint32_t bits;
+        std::memcpy(&bits, &value, sizeof bits);
+        return "nan:" + Hex32(bits);
+    }
+    char buf[64];
+    auto [end, ec] = std::to_chars(buf, buf + sizeof buf, value);
+    return ec == std::errc() ? std::string(buf, end) : std::string("0");
+}
+
+bool PrefsFile::ParseFloat(const std::string& text, float& out) {
+    if (text.rfind("nan:", 0) == 0) {
+        std::uint32_t bits;
+        if (!ParseHex32(text.substr(4), bits)) return false;
+        float v;
+        std::memcpy(&v, &bits, sizeof v);
+        if (!std::isnan(v)) return false;
+        out = v;
+        return true;
+    }
+    if (text.empty() || text.find("nan") != std::string::npos ||
+        text.find("NAN") != std::string::npos) {
+        return false;
+    }
+    float v = 0;
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
+    if (ec != std::errc() || end != text.data() + text.size()) return false;
+    out = v;
+    return true;
+}
+
+bool PrefsFile::ParseInt(const std::string& text, int& out) {
+    if (text.empty()) return false;
+    int v = 0;
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
+    if (ec != std::errc() || end != text.data() + text.size()) return false;
+    out = v;
+    return true;
+}
+
+std::string PrefsFile::Encode(const PrefsValues& values) {
+    std::string body = std::string(kMagic) + " " + std::to_string(kVersion) + "\n";
+    for (const auto& [key, value] : values) {
+        if (const auto* s = std::get_if<std::string>(&value)) {
+            body += "s\t" + Escape(key) + "\t" + Escape(*s) + "\n";
+        } else if (const auto* i = std::get_if<int>(&value)) {
+            body += "i\t" + Escape(key) + "\t" + std::to_string(*i) + "\n";
+        } else {
+            body += "f\t" + Escape(key) + "\t" + FormatFloat(std::get<float>(value)) + "\n";
+        }
+    }
+    return body + kChecksumTag + Hex32(Crc32(body)) + "\n";
+}
+
+bool PrefsFile::Decode(const std::string& text, PrefsValues& out, std::string& error) {
+    if (text.empty()) {
+        error = "the file is empty";
+        return false;
+    }
+    if (text.back() != '\n') {
+        error = "the file is cut short";
+        return false;
+    }
+    // The checksum line is the last line.
+    size_t lastStart = text.rfind('\n', text.size() - 2);
+    lastStart = lastStart == std::string::npos ? 0 : lastStart + 1;
+    const std::string last = text.substr(lastStart, text.size() - 1 - lastStart);
+    const std::string body = text.substr(0, lastStart);
+    std::uint32_t stored = 0;
+    if (last.rfind(kChecksumTag, 0) != 0 || !ParseHex32(last.substr(6), stored)) {
+        error = "the checksum line is missing";
+        return false;
+    }
+    if (Crc32(body) != stored) {
+        error = "the checksum does not match";
+        return false;
+    }
+    size_t eol = body.find('\n');
+    if (eol == std::string::npos) {
+        error = "the header line is missing";
+        return false;
+    }
+    const std::string header = body.substr(0, eol);
+    const std::string magic = std::string(kMagic) + " ";
+    int version = 0;
+    if (header.rfind(magic, 0) != 0 || !ParseInt(header.substr(magic.size()), version)) {
+        error = "not a preferences file";
+        return false;
+    }
+    if (version != kVersion) {
+        error = "format version " + std::to_string(version) + " (this build reads version " +
+                std::to_string(kVersion) + ")";
+        return false;
+    }
+    PrefsValues values;
+    size_t pos = eol + 1;
+    int lineNo = 1;
+    while (pos < body.size()) {
+        ++lineNo;
+        size_t end = body.find('\n', pos);
+        const std::string line = body.substr(pos, end - pos);
+        pos = end + 1;
+        auto bad = [&](const std::string& why) {
+            error = "line " + std::to_string(lineNo) + ": " + why;
+            return false;
+        };
+        std::vector<std::string> f = SplitTabs(line);
+        if (f.size() != 3 || f[0].size() != 1) return bad("not a type, a key and a value");
+        std::string key;
+        if (!Unescape(f[1], key)) return bad("bad escape in the key");
+        if (values.count(key)) return bad("the key appears twice");
+        PrefsValue v;
+        if (f[0] == "s") {
+            std::string s;
+            if (!Unescape(f[2], s)) return bad("bad escape in the value");
+            v = std::move(s);
+        } else if (f[0] == "i") {
+            int i = 0;
+            if (!ParseInt(f[2], i)) return bad("not a whole number");
+            v = i;
+        } else if (f[0] == "f") {
+            float x = 0;
+            if (!ParseFloat(f[2], x)) return bad("not a number");
+            v = x;
+        } else {
+            return bad("unknown type '" + f[0] + "'");
+        }
+        values.emplace(std::move(key), std::move(v));
+    }
+    out = std::move(values);
+    return true;
+}
+
+}  // namespace engine

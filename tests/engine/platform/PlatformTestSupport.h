@@ -1,0 +1,118 @@
+#pragma once
+
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "engine/core/Debug.h"
+
+namespace platform_test {
+
+// A fresh directory, removed with everything in it at the end.
+class TempDir {
+public:
+    TempDir() {
+        char pattern[] = "/tmp/fm-platform-XXXXXX";
+        path_ = ::mkdtemp(pattern);
+    }
+    ~TempDir() {
+        std::error_code ec;
+        std::filesystem::permissions(path_, std::filesystem::perms::owner_all, ec);
+        std::filesystem::remove_all(path_, ec);
+    }
+    TempDir(const TempDir&) = delete;
+    TempDir& operator=(const TempDir&) = delete;
+    const std::string& path() const { return path_; }
+    std::string operator/(const std::string& name) const { return path_ + "/" + name; }
+
+private:
+    std::string path_;
+};
+
+inline std::string ReadFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+inline void WriteFile(const std::string& path, const std::string& bytes) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out << bytes;
+}
+
+// Collects the engine's log lines (and keeps them off the console) while it lives.
+class LogCapture {
+public:
+    LogCapture() {
+        engine::Debug::SetConsoleEnabled(false);
+        id_ = engine::Debug::AddSink([this](engine::LogType t, const std::string& m) {
+            lines.push_back({t, m});
+        });
+    }
+    ~LogCapture() {
+        engine::Debug::RemoveSink(id_);
+        engine::Debug::SetConsoleEnabled(true);
+    }
+    LogCapture(const LogCapture&) = delete;
+    LogCapture& operator=(const LogCapture&) = delete;
+    bool Has(engine::LogType type, const std::string& part) const {
+        for (auto& l : lines) {
+            if (l.type == type && l.text.find(part) != std::string::npos) return true;
+        }
+        return false;
+    }
+    int Count(engine::LogType type) const {
+        int n = 0;
+        for (auto& l : lines) n += l.type == type;
+        return n;
+    }
+    struct Line {
+        engine::LogType type;
+        std::string text;
+    };
+    std::vector<Line> lines;
+
+private:
+    int id_ = 0;
+};
+
+struct ProcessResult {
+    int code = -1;
+    std::string out;
+    std::string err;
+};
+
+// Runs a program directly (no shell) and collects its exit code and output.
+inline ProcessResult RunProcess(const std::vector<std::string>& argv) {
+    TempDir io;
+    const std::string outPath = io / "out", errPath = io / "err";
+    pid_t pid = ::fork();
+    if (pid == 0) {
+        int out = ::open(outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        int err = ::open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        ::dup2(out, 1);
+        ::dup2(err, 2);
+        std::vector<char*> args;
+        for (auto& a : argv) args.push_back(const_cast<char*>(a.c_str()));
+        args.push_back(nullptr);
+        ::execv(args[0], args.data());
+        ::_exit(127);
+    }
+    ProcessResult r;
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    r.code = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    r.out = ReadFile(outPath);
+    r.err = ReadFile(errPath);
+    return r;
+}
+
+}  // namespace platform_test
