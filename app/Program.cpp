@@ -14,6 +14,8 @@
 #include "engine/core/Engine.h"
 #include "engine/core/FrameLoop.h"
 #include "engine/core/Random.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/Assets.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "scenes/SceneRegistry.h"
 
@@ -29,7 +31,6 @@ int Fail(const std::string& message, int code) {
 }  // namespace
 
 int RunProgram(const std::string& programPath, const std::vector<std::string>& args) {
-    (void)programPath;
     ProgramOptionsResult parsed = ParseProgramOptions(args);
     if (!parsed.ok) {
         std::fprintf(stderr, "fizzmarket: %s (see fizzmarket --help)\n", parsed.error.c_str());
@@ -52,6 +53,10 @@ int RunProgram(const std::string& programPath, const std::vector<std::string>& a
                                       std::chrono::steady_clock::now().time_since_epoch().count());
     engine::Random::InitState(seed);
     if (!o.dataDir.empty()) engine::PlayerPrefs::SetDirectory(o.dataDir);
+    std::vector<std::string> commandLine{programPath};
+    commandLine.insert(commandLine.end(), args.begin(), args.end());
+    engine::Application::SetCommandLine(commandLine);
+    engine::Application::EnableLogFile();
 
     engine::Engine engine;
     RegisterScenes(engine);
@@ -60,6 +65,10 @@ int RunProgram(const std::string& programPath, const std::vector<std::string>& a
 
     engine::FrameLoopOptions loop;
     loop.maxFrames = o.frames >= 0 ? o.frames : (o.demo ? kDemoFrames : -1);
+    loop.frameRate = [] {
+        int rate = engine::Application::targetFrameRate();
+        return rate > 0 ? rate : 60;
+    };
     std::unique_ptr<engine::Host> host;
     if (o.headless) {
         host = std::make_unique<engine::HeadlessHost>();
@@ -75,9 +84,9 @@ int RunProgram(const std::string& programPath, const std::vector<std::string>& a
 
     // Sound: the SDL mixer with a window, the silent recording mixer headless.
     if (o.headless) {
-        engine::UseHeadlessMixer(engine, FM_SOURCE_ASSETS);
+        engine::UseHeadlessMixer(engine, engine::Assets::Root());
     } else {
-        engine::UseSdlMixer(engine, FM_SOURCE_ASSETS);
+        engine::UseSdlMixer(engine, engine::Assets::Root());
     }
 
     engine::Debug::Log("Starting scene '" + start + "' (seed " + std::to_string(seed) + ")");

@@ -42,7 +42,9 @@ ProgramOptionsResult ParseProgramOptions(const std::vector<std::string>& args) {
             out = args[++i];
             return true;
         };
-        if (IsRunFlagArgument(a)) {
+        if (!o.command.empty() && a != "--data-dir") {
+            o.command.push_back(a);  // a subcommand's own words, whatever they look like
+        } else if (IsRunFlagArgument(a)) {
             o.runFlagArgs.push_back(a);
         } else if (a == "--help" || a == "-h") {
             o.help = true;
@@ -76,8 +78,6 @@ ProgramOptionsResult ParseProgramOptions(const std::vector<std::string>& args) {
             if (!value(*target) || target->empty()) return fail(a + " needs a value");
         } else if (o.command.empty() && (a == "prefs" || a == "save")) {
             o.command.push_back(a);
-        } else if (!o.command.empty()) {
-            o.command.push_back(a);  // a subcommand's own words, such as a negative value
         } else if (!a.empty() && a[0] == '-') {
             return fail("unknown option '" + a + "'");
         } else {

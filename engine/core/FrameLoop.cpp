@@ -20,13 +20,18 @@ std::string FrameStats::Describe() const {
 
 FrameStats RunFrameLoop(Engine& engine, Host& host, const FrameLoopOptions& options) {
     FrameStats stats;
-    const double step = 1.0 / std::max(1, options.targetFrameRate);
+    auto stepNow = [&options] {
+        int rate = options.frameRate ? options.frameRate() : options.targetFrameRate;
+        return 1.0 / std::max(1, rate);
+    };
+    double step = stepNow();
     const double start = host.Now();
     double last = start;
     double nextDeadline = start + step;
     double workTotal = 0.0;
     while (options.maxFrames < 0 || stats.frames < options.maxFrames) {
         if (!host.PumpEvents() || engine.quitRequested()) break;
+        step = stepNow();
         double frameStart = host.Now();
         double delta = options.realtime ? frameStart - last : step;
         if (stats.frames == 0 && options.realtime) delta = step;  // no huge first frame

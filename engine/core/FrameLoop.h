@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 namespace engine {
@@ -13,6 +14,8 @@ struct FrameLoopOptions {
     // fastest, repeatable pace for tests and bots); true: the real clock drives the frames.
     bool realtime = true;
     int targetFrameRate = 60;
+    // When set, asked every frame for the frame rate (the game may change it while it runs).
+    std::function<int()> frameRate;
 };
 
 struct FrameStats {

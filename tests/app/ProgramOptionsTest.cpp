@@ -20,6 +20,12 @@ TEST(ProgramOptions, ParsesTheCommandLine) {
     ASSERT_TRUE(sub.ok) << sub.error;
     EXPECT_EQ(sub.options.command, (std::vector<std::string>{"prefs", "set", "Volume", "-3"}));
     EXPECT_EQ(sub.options.dataDir, "d");
+
+    // After the subcommand, words that look like options or run flags are its values.
+    auto words = ParseProgramOptions({"prefs", "set", "Note", "debugmode on", "--headless"});
+    ASSERT_TRUE(words.ok) << words.error;
+    EXPECT_EQ(words.options.command.size(), 5u);
+    EXPECT_TRUE(words.options.runFlagArgs.empty());
 }
 
 TEST(ProgramOptions, RejectsBadInputWithOneLine) {
