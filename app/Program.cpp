@@ -5,12 +5,14 @@
 #include <memory>
 
 #include "app/ProgramOptions.h"
+#include "app/SaveCommand.h"
 #include "engine/backend/headless/HeadlessHost.h"
 #include "engine/backend/sdl/SdlHost.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
 #include "engine/core/FrameLoop.h"
 #include "engine/core/Random.h"
+#include "engine/platform/CommandLine.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "scenes/SceneRegistry.h"
 
@@ -26,7 +28,10 @@ int Fail(const std::string& message, int code) {
 }  // namespace
 
 int RunProgram(const std::string& programPath, const std::vector<std::string>& args) {
-    (void)programPath;
+    std::vector<std::string> commandLine{programPath};
+    commandLine.insert(commandLine.end(), args.begin(), args.end());
+    engine::CommandLine::Set(std::move(commandLine));
+
     ProgramOptionsResult parsed = ParseProgramOptions(args);
     if (!parsed.ok) {
         std::fprintf(stderr, "fizzmarket: %s (see fizzmarket --help)\n", parsed.error.c_str());
@@ -36,6 +41,9 @@ int RunProgram(const std::string& programPath, const std::vector<std::string>& a
     if (o.help) {
         std::fputs(ProgramUsage(), stdout);
         return 0;
+    }
+    if (!o.command.empty() && o.command.front() == "save") {
+        return RunSaveCommand(o.command, o.dataDir);
     }
     if (!o.command.empty()) return Fail("'" + o.command.front() + "' is not available yet", 2);
 
