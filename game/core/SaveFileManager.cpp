@@ -27,6 +27,38 @@ void SlotLog(const std::string& line) {
     if (SaveFileManager::ShowDebugLogs) engine::Debug::Log("SaveFileManager " + line);
 }
 
+// A new game's record with the music volume as "0.9"; NewGameEntry writes it in the locale.
+const std::vector<std::string>& NewGameTable() {
+    static const std::vector<std::string> table = [] {
+        std::vector<std::string> v(SaveFileConstants::kSlotCount, "0");
+        auto set = [&v](SAVECONSTS slot, const char* text) { v[SlotOf(slot)] = text; };
+        set(SAVECONSTS::SETTINGS_VOLUME_SOUND, "1");
+        set(SAVECONSTS::SETTINGS_VOLUME_MUSIC, "0.9");
+        set(SAVECONSTS::SETTINGS_RESOLUTION, "2");
+        set(SAVECONSTS::SETTINGS_FULLSCREEN, "1");
+        set(SAVECONSTS::SETTINGS_GRAPHICS_EFFECTS, "1");
+        set(SAVECONSTS::SETTINGS_GRAPHICS_BLOOM, "1");
+        set(SAVECONSTS::SETTINGS_GRAPHICS_VIGNETTE, "1");
+        set(SAVECONSTS::PLAYER_SHOP_LEVEL, "1");
+        set(SAVECONSTS::PLAYER_SKIN_0, "1");
+        set(SAVECONSTS::PRESET_CONTROL_PLAYER_2, "1");
+        set(SAVECONSTS::PRESET_CONTROL_PLAYER_3, "2");
+        set(SAVECONSTS::PRESET_CONTROL_PLAYER_4, "3");
+        for (int i = SlotOf(SAVECONSTS::SHOP_SKILL_1); i <= SlotOf(SAVECONSTS::SHOP_SKILL_10);
+             ++i) {
+            v[i] = "1";
+        }
+        return v;
+    }();
+    return table;
+}
+
+// Slot `slot` of a new game's record (0 to kSlotCount - 1).
+std::string NewGameEntry(int slot) {
+    if (slot == SlotOf(SAVECONSTS::SETTINGS_VOLUME_MUSIC)) return LocaleNumber::FormatFloat(0.9f);
+    return NewGameTable()[slot];
+}
+
 bool HasRecord() {
     return SaveFileManager::SaveStringArr && !SaveFileManager::SaveStringArr->empty();
 }
@@ -41,7 +73,7 @@ T ReadNumber(int slot, Parse parse) {
         if (auto v = parse(arr[slot])) return *v;
     }
     if (slot >= 0 && slot < SaveFileConstants::kSlotCount) {
-        if (auto v = parse(SaveFileManager::NewSavegameValues()[slot])) return *v;
+        if (auto v = parse(NewGameEntry(slot))) return *v;
     }
     return T{};
 }
@@ -96,14 +128,9 @@ void ReportDamage(const std::vector<std::string>& arr) {
 }  // namespace
 
 std::vector<std::string> SaveFileManager::NewSavegameValues() {
-    std::vector<std::string> v = {
-        "0", "0", "0", "0", "0", "0", "1", "0.9", "2", "1", "1", "0", "1", "0", "1", "0", "0", "1",
-        "0", "0", "0", "0", "0", "0", "0", "0",   "1", "0", "0", "0", "0", "0", "0", "0", "0", "0",
-        "0", "0", "0", "0", "0", "0", "0", "0",   "0", "0", "0", "0", "0", "0", "0", "0", "0", "0",
-        "0", "0", "0", "0", "0", "0", "0", "0",   "0", "0", "1", "2", "3", "0", "0", "0", "0", "0",
-        "0", "0", "0", "0", "0", "0", "0", "0",   "0", "1", "1", "1", "1", "1", "1", "1", "1", "1",
-        "1", "0", "0", "0", "0", "0", "0", "0",   "0", "0", "0", "0", "0"};
-    v[SlotOf(SAVECONSTS::SETTINGS_VOLUME_MUSIC)] = LocaleNumber::FormatFloat(0.9f);
+    std::vector<std::string> v = NewGameTable();
+    v[SlotOf(SAVECONSTS::SETTINGS_VOLUME_MUSIC)] =
+        NewGameEntry(SlotOf(SAVECONSTS::SETTINGS_VOLUME_MUSIC));
     return v;
 }
 
@@ -225,10 +252,9 @@ void SaveFileManager::SetEntry(int slot, const std::string& text) {
     auto& arr = *SaveStringArr;
     if (static_cast<size_t>(slot) >= arr.size()) {
         // A short record grows with a new game's values, so no later slot moves.
-        const std::vector<std::string> fresh = NewSavegameValues();
         while (arr.size() <= static_cast<size_t>(slot)) {
-            const size_t i = arr.size();
-            arr.push_back(i < fresh.size() ? fresh[i] : std::string());
+            const int i = static_cast<int>(arr.size());
+            arr.push_back(i < SaveFileConstants::kSlotCount ? NewGameEntry(i) : std::string());
         }
     }
     arr[slot] = text;

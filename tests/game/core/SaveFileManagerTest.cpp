@@ -35,9 +35,11 @@ TEST_F(SaveTest, FirstStartReadsTheNewGameRecord) {
 
     M::SaveGame();
     const std::string saved = Stored();
-    EXPECT_EQ(std::count(saved.begin(), saved.end(), '|'), 103);
-    EXPECT_EQ(saved.rfind("0|0|0|0|0|0|1|0.9|2|", 0), 0u);
-    EXPECT_EQ(saved.back(), '|');
+    const std::string expected =  // 103 entries, each closed by "|"
+        "0|0|0|0|0|0|1|0.9|2|1|1|0|1|0|1|0|0|1|0|0|0|0|0|0|0|0|1|0|0|0|0|0|0|0|0|"
+        "0|0|0|0|0|0|0|0|0|0|0|0|0|0|0|0|0|0|0|0|0|0|0|0|0|0|0|0|0|1|2|3|0|0|0|0|"
+        "0|0|0|0|0|0|0|0|0|0|1|1|1|1|1|1|1|1|1|1|0|0|0|0|0|0|0|0|0|0|0|0|";
+    EXPECT_EQ(saved, expected);
 }
 
 TEST_F(SaveTest, BeforeTheFirstLoadNumbersReadZero) {
