@@ -5,7 +5,6 @@
 #include <cstdlib>
 #include <ctime>
 #include <optional>
-#include <regex>
 
 #include "engine/core/Engine.h"
 #include "engine/platform/CommandLine.h"
@@ -54,6 +53,20 @@ void WithTimeZone(const char* tz, F f) {
     tzset();
 }
 
+// "2024-05-17T14:03:09.1234567+02:00 " at the start of a line: 9 for a digit, others as they are.
+bool StartsWithTimestamp(const std::string& line) {
+    const std::string shape = "9999-99-99T99:99:99.9999999+99:99 ";
+    if (line.size() < shape.size()) return false;
+    for (size_t i = 0; i < shape.size(); ++i) {
+        const char c = line[i];
+        const bool ok = shape[i] == '9'   ? (c >= '0' && c <= '9')
+                        : shape[i] == '+' ? (c == '+' || c == '-')
+                                          : c == shape[i];
+        if (!ok) return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 TEST_F(LogTest, LineFormatForEachKindOfCaller) {
@@ -71,9 +84,8 @@ TEST_F(LogTest, LineFormatForEachKindOfCaller) {
     Log::InfoEvent(loose, "z");
 
     ASSERT_EQ(log.lines.size(), 6u);
-    const std::regex stamp(R"(^\d{4}-\d\d-\d\dT\d\d:\d\d:\d\d\.\d{7}[+-]\d\d:\d\d )");
     for (const auto& [type, line] : log.lines) {
-        EXPECT_TRUE(std::regex_search(line, stamp)) << line;
+        EXPECT_TRUE(StartsWithTimestamp(line)) << line;
         EXPECT_EQ(type, engine::LogType::Log);
     }
     EXPECT_EQ(log.WithoutTime(),
