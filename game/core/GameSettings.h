@@ -97,7 +97,7 @@ public:
     void ChangeResolution(int index);
 
     static void LoadEnabledPlayers();
-    // From the record, except on consoles, where every player has his own gamepad (4 to 7).
+    // From the record, except on consoles, where each player has a gamepad of their own (4 to 7).
     static void LoadInputs();
     static void LoadSkins();
 
