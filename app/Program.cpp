@@ -6,6 +6,7 @@
 
 #include "app/PrefsCommand.h"
 #include "app/ProgramOptions.h"
+#include "app/SaveCommand.h"
 #include "engine/backend/headless/HeadlessHost.h"
 #include "engine/backend/headless/HeadlessMixerSetup.h"
 #include "engine/backend/sdl/SdlHost.h"
@@ -16,6 +17,7 @@
 #include "engine/core/Random.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Assets.h"
+#include "engine/platform/CommandLine.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "scenes/SceneRegistry.h"
 
@@ -31,6 +33,10 @@ int Fail(const std::string& message, int code) {
 }  // namespace
 
 int RunProgram(const std::string& programPath, const std::vector<std::string>& args) {
+    std::vector<std::string> commandLine{programPath};
+    commandLine.insert(commandLine.end(), args.begin(), args.end());
+    engine::CommandLine::Set(std::move(commandLine));
+
     ProgramOptionsResult parsed = ParseProgramOptions(args);
     if (!parsed.ok) {
         std::fprintf(stderr, "fizzmarket: %s (see fizzmarket --help)\n", parsed.error.c_str());
@@ -46,6 +52,9 @@ int RunProgram(const std::string& programPath, const std::vector<std::string>& a
         return RunPrefsCommand({o.command.begin() + 1, o.command.end()}, o.dataDir);
     }
 
+    if (!o.command.empty() && o.command.front() == "save") {
+        return RunSaveCommand(o.command, o.dataDir);
+    }
     if (!o.command.empty()) return Fail("'" + o.command.front() + "' is not available yet", 2);
 
     std::uint32_t seed = o.seed ? *o.seed
@@ -53,9 +62,6 @@ int RunProgram(const std::string& programPath, const std::vector<std::string>& a
                                       std::chrono::steady_clock::now().time_since_epoch().count());
     engine::Random::InitState(seed);
     if (!o.dataDir.empty()) engine::PlayerPrefs::SetDirectory(o.dataDir);
-    std::vector<std::string> commandLine{programPath};
-    commandLine.insert(commandLine.end(), args.begin(), args.end());
-    engine::Application::SetCommandLine(commandLine);
     engine::Application::EnableLogFile();
 
     engine::Engine engine;

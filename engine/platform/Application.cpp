@@ -1,4 +1,5 @@
 #include "engine/platform/Application.h"
+#include "engine/platform/CommandLine.h"
 
 #include <utility>
 
@@ -45,7 +46,6 @@ struct State {
     std::optional<bool> mobile;
     bool editor = false;
     std::optional<bool> development;
-    std::vector<std::string> commandLine;
     std::vector<std::pair<int, Application::LogListener>> listeners;
     int nextListenerId = 1;
     int sink = 0;
@@ -161,11 +161,11 @@ void Application::set_isDevelopmentBuild(std::optional<bool> development) {
 }
 
 std::vector<std::string> Application::GetCommandLineArgs() {
-    return St().commandLine;
+    return CommandLine::Args();
 }
 
 void Application::SetCommandLine(std::vector<std::string> programAndArgs) {
-    St().commandLine = std::move(programAndArgs);
+    CommandLine::Set(std::move(programAndArgs));
 }
 
 std::string Application::persistentDataPath() {

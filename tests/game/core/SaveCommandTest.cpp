@@ -1,0 +1,117 @@
+// The `save` subcommand, run through the real program.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Outcome {
+    int code = -1;
+    std::string out;
+};
+
+class SaveCommandTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir = fs::temp_directory_path() /
+              ("fm_savecmd_" + std::to_string(::getpid()) + "_" +
+               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+    }
+    void TearDown() override { fs::remove_all(dir); }
+
+    // Runs `fizzmarket save ARGS --data-dir DIR` under the given locale; stdout only.
+    Outcome Save(const std::string& args, const std::string& locale = "C") {
+        const std::string cmd = "LC_ALL=" + locale + " '" + std::string(FM_BINARY) + "' save " +
+                                args + " --data-dir '" + dir.string() + "' 2>/dev/null";
+        Outcome r;
+        FILE* p = popen(cmd.c_str(), "r");
+        if (!p) return r;
+        std::array<char, 4096> buf;
+        size_t n;
+        while ((n = fread(buf.data(), 1, buf.size(), p)) > 0) r.out.append(buf.data(), n);
+        int status = pclose(p);
+        r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        return r;
+    }
+
+    fs::path dir;
+};
+
+}  // namespace
+
+TEST_F(SaveCommandTest, ShowGetSetReset) {
+    Outcome show = Save("show");
+    ASSERT_EQ(show.code, 0);
+    EXPECT_EQ(std::count(show.out.begin(), show.out.end(), '\n'), 103);
+    EXPECT_NE(show.out.find("  7  SETTINGS_VOLUME_MUSIC            0.9\n"), std::string::npos)
+        << show.out;
+    EXPECT_NE(show.out.find(" 17  PLAYER_SHOP_LEVEL                1\n"), std::string::npos);
+    EXPECT_NE(show.out.find("102  -                                0\n"), std::string::npos);
+
+    Outcome set = Save("set PLAYER_MONEY 2500");
+    EXPECT_EQ(set.code, 0);
+    EXPECT_EQ(set.out, " 19  PLAYER_MONEY                     2500\n");
+    EXPECT_EQ(Save("get PLAYER_MONEY").out, "2500\n");
+    EXPECT_EQ(Save("get 19").out, "2500\n");
+
+    EXPECT_EQ(Save("set 74 120301").code, 0);  // a chest, by number
+    EXPECT_EQ(Save("get STORAGECHEST_1").out, "120301\n");
+    EXPECT_EQ(Save("set PLAYER_SKIN_3 true").code, 0);
+    EXPECT_EQ(Save("get PLAYER_SKIN_3").out, "1\n");
+    EXPECT_EQ(Save("set PLAYER_MONEY -40").code, 0);
+    EXPECT_EQ(Save("get PLAYER_MONEY").out, "-40\n");
+
+    Outcome reset = Save("reset");
+    EXPECT_EQ(reset.code, 0);
+    EXPECT_EQ(Save("get PLAYER_MONEY").out, "0\n");
+    EXPECT_EQ(Save("get STORAGECHEST_1").out, "0\n");
+}
+
+TEST_F(SaveCommandTest, FloatsFollowTheLocaleAndReadInEither) {
+    EXPECT_EQ(Save("set SETTINGS_VOLUME_SOUND 0,5", "de_DE.UTF-8").code, 0);
+    EXPECT_EQ(Save("get SETTINGS_VOLUME_SOUND", "de_DE.UTF-8").out, "0,5\n");
+    EXPECT_EQ(Save("set SETTINGS_VOLUME_MUSIC 0.25", "C").code, 0);
+    EXPECT_EQ(Save("get SETTINGS_VOLUME_MUSIC").out, "0.25\n");
+    EXPECT_EQ(Save("get SETTINGS_VOLUME_SOUND").out, "0,5\n");  // stored text unchanged
+}
+
+TEST_F(SaveCommandTest, BadUsageIsOneLineAndExitCodeTwo) {
+    const char* bad[] = {"",
+                         "frobnicate",
+                         "get",
+                         "get NO_SUCH_SLOT",
+                         "get 103",
+                         "get -1",
+                         "set PLAYER_MONEY",
+                         "set PLAYER_MONEY lots",
+                         "set PLAYER_MONEY 1.5",
+                         "set SETTINGS_VOLUME_MUSIC loud",
+                         "set PLAYER_SKIN_1 maybe",
+                         "set PLAYER_TUTORIAL '1|0'",
+                         "show extra"};
+    for (const char* args : bad) {
+        const std::string cmd = "'" + std::string(FM_BINARY) + "' save " + args + " --data-dir '" +
+                                dir.string() + "' 2>&1 >/dev/null";
+        FILE* p = popen(cmd.c_str(), "r");
+        ASSERT_TRUE(p);
+        std::string err;
+        std::array<char, 512> buf;
+        size_t n;
+        while ((n = fread(buf.data(), 1, buf.size(), p)) > 0) err.append(buf.data(), n);
+        int status = pclose(p);
+        EXPECT_EQ(WEXITSTATUS(status), 2) << args;
+        EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << args << ": " << err;
+    }
+    EXPECT_EQ(Save("get PLAYER_MONEY").out, "0\n");  // nothing was written
+}
