@@ -3,7 +3,7 @@
 
 Run from the repository root:  python3 tools/sprites/generate.py
 Options: --out DIR (default assets/sprites), --only NAME[,NAME] (some sheets only;
-the contact sheet is then skipped).
+the contact sheet is then skipped), --quiet.
 """
 import argparse
 import os
@@ -34,6 +34,7 @@ def main(argv=None):
     ap = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     ap.add_argument("--out", default=os.path.join(REPO, "assets", "sprites"))
     ap.add_argument("--only", default="")
+    ap.add_argument("--quiet", action="store_true")
     args = ap.parse_args(argv)
     os.makedirs(args.out, exist_ok=True)
     P = default_palette()
@@ -48,11 +49,14 @@ def main(argv=None):
         built.append(sheet)
         for fname, canvas in getattr(module, "extra_images", lambda P: [])(P):
             write_image(os.path.join(args.out, fname), canvas)
-        print("%-14s %3d sprites  %dx%d" % (sheet.name, len(sheet.sprites), sheet.width, sheet.height))
+        if not args.quiet:
+            print("%-14s %3d sprites  %dx%d" % (sheet.name, len(sheet.sprites), sheet.width,
+                                                sheet.height))
     if not only:
         sheet = atlas.contact_sheet(built)
         write_image(os.path.join(args.out, "contact_sheet.png"), sheet)
-        print("contact_sheet  %dx%d" % (sheet.w, sheet.h))
+        if not args.quiet:
+            print("contact_sheet  %dx%d" % (sheet.w, sheet.h))
     return 0
 
 

@@ -238,6 +238,9 @@ POSES = [
     {"dy": 1, "arm": "down", "legs": (13, 12, 0, 16, 16, 0)},
     {"dy": 0, "arm": "back", "legs": (12, 10, 1, 17, 18, 0)},
     {"dy": 0, "arm": "fwd", "legs": (17, 18, 0, 12, 10, 1)},
+    # extra poses used by enemies: 4 reaching out to grab, 5 running away
+    {"dy": 0, "arm": "reach", "legs": (12, 10, 1, 17, 18, 0)},
+    {"dy": 1, "arm": "back", "legs": (17, 19, 1, 12, 9, 1)},
 ]
 
 ARMS = {
@@ -247,6 +250,9 @@ ARMS = {
     "back": {"sleeve": [(15, 26), (16, 26), (17, 26), (14, 27), (15, 27), (16, 27), (14, 28), (15, 28),
                         (16, 28), (13, 29), (14, 29), (15, 29), (13, 30), (14, 30), (15, 30)],
              "hand": [(12, 31), (13, 31), (14, 31), (12, 32), (13, 32)]},
+    "reach": {"sleeve": [(15, 26), (16, 26), (17, 26)] + [(x, y) for y in (27, 28, 29)
+                                                           for x in range(15, 21)],
+              "hand": [(21, 27), (22, 27), (21, 28), (22, 28), (23, 28), (21, 29), (22, 29)]},
     "fwd": {"sleeve": [(15, 26), (16, 26), (17, 26), (16, 27), (17, 27), (18, 27), (16, 28), (17, 28),
                        (18, 28), (17, 29), (18, 29), (19, 29), (17, 30), (18, 30), (19, 30)],
             "hand": [(18, 31), (19, 31), (20, 31), (19, 32), (20, 32)]},
@@ -337,7 +343,7 @@ def draw_torso_base(P, look, pose):
     return part
 
 
-def draw_head(P, look, pose):
+def draw_head(P, look, pose, expr=None):
     dy = pose["dy"]
     sk = ramp(P, look.skin)
     eye = P[look.eyes][0] if look.eyes in P else P["outline"][0]
@@ -365,6 +371,33 @@ def draw_head(P, look, pose):
             .......hHHkHH
             .......kk..kk
             """, ml, HX, HY + 6 + dy)
+    if "mask" in look.extras:
+        mk = ramp(P, "outline")
+        for x in range(HX + 3, HX + 13):
+            head.put(x, HY + 5 + dy, mk[0])
+            head.put(x, HY + 6 + dy, mk[0])
+        head.put(HX + 2, HY + 6 + dy, mk[0])
+        head.put(HX + 1, HY + 7 + dy, mk[0])
+        for ex in (HX + 6, HX + 10):
+            head.put(ex, HY + 5 + dy, P["white"][0])
+            head.put(ex, HY + 6 + dy, P["yellow"][0] if "glow" in look.extras else P["white"][0])
+    if expr == "scared":
+        for ex in (HX + 6, HX + 10):
+            head.put(ex, HY + 4 + dy, P["white"][0])
+            head.put(ex + 1, HY + 4 + dy, P["white"][0])
+            head.put(ex + 1, HY + 5 + dy, P["white"][0])
+            head.put(ex, HY + 5 + dy, eye)
+            head.put(ex, HY + 6 + dy, eye)
+        head.put(HX + 9, HY + 8 + dy, sk[3])
+        head.put(HX + 9, HY + 9 + dy, sk[3])
+    elif expr == "sly":
+        for ex in (HX + 6, HX + 10):
+            head.put(ex, HY + 5 + dy, sk[1])
+            head.put(ex - 1, HY + 5 + dy, eye)
+            head.put(ex, HY + 6 + dy, eye)
+        head.put(HX + 8, HY + 8 + dy, sk[3])
+        head.put(HX + 9, HY + 8 + dy, sk[3])
+        head.put(HX + 10, HY + 7 + dy, sk[3])
     _outlined(head, P)
     if "ears" in look.extras:  # pointed ears, drawn over the head outline
         ear = Canvas(W, H)
@@ -440,10 +473,10 @@ def draw_arm(P, look, pose, sleeve_ramp, with_hand=True):
     return part
 
 
-def render_body(P, look, frame):
+def render_body(P, look, frame, expr=None):
     pose = POSES[frame]
     c = Canvas(W, H)
-    back_hair, head = draw_head(P, look, pose)
+    back_hair, head = draw_head(P, look, pose, expr)
     c.blit(back_hair, 0, 0)
     c.blit(draw_legs(P, look, pose), 0, 0)
     c.blit(draw_torso_base(P, look, pose), 0, 0)
@@ -841,17 +874,6 @@ def draw_extras(P, look, pose, layer):
         s.put(20, 25 + dy, r[0])
         _outlined(s, P)
         layer.blit(s, 0, 0)
-    if "cape" in look.extras:
-        cp = Canvas(W, H)
-        r = ramp(P, look.trim)
-        for y in range(26 + dy, 41):
-            for x in range(9 if y > 33 else 10, 13):
-                cp.put(x, y, r[2] if x < 11 else r[1])
-        _outlined(cp, P)
-        out = Canvas(W, H)
-        out.blit(cp, 0, 0)
-        out.blit(layer, 0, 0)
-        layer.px = out.px
     if "satchel" in look.extras:
         s = Canvas(W, H)
         r = P["leather"]
@@ -866,9 +888,64 @@ def draw_extras(P, look, pose, layer):
             layer.put(x, y + dy, r[2])
 
 
-def render_clothing(P, look, frame):
+def draw_behind(P, look, pose):
+    """Things worn on the back (a cape, a sack), drawn behind the whole person."""
+    layer = Canvas(W, H)
+    dy = pose["dy"]
+    if "cape" in look.extras:
+        cp = Canvas(W, H)
+        r = ramp(P, look.trim)
+        for y in range(26 + dy, 41):
+            for x in range(9 if y > 33 else 10, 13):
+                cp.put(x, y, r[2] if x < 11 else r[1])
+        _outlined(cp, P)
+        layer.blit(cp, 0, 0)
+    if "sack" in look.extras or "big_sack" in look.extras:
+        big = "big_sack" in look.extras
+        s = Canvas(W, H)
+        r = ramp(P, "cream")
+        s.grid("""
+            ....kk....
+            ...kBBk...
+            ....BB....
+            ..aBBBBB..
+            .aBBBBBBB.
+            aBBBBBBBBB
+            aBBBBBBBBB
+            aBBBBBBBBc
+            BBBBBBBBBc
+            BBBBBBBBcc
+            .BBBBBBcc.
+            ..cccccc..
+            """ if not big else """
+            .....kk.....
+            ....kBBk....
+            .....BB.....
+            ...aBBBBB...
+            ..aBBBBBBBB.
+            .aBBBBBBBBBB
+            aBBBBBBBBBBB
+            aBBBBBggBBBc
+            aBBBBgGGgBBc
+            BBBBBgGGgBBc
+            BBBBBBggBBBc
+            BBBBBBBBBBcc
+            .BBBBBBBBcc.
+            ..ccccccc...
+            """, {"a": r[1], "B": r[2], "c": r[3], "k": P["leather"][2], "g": P["gold"][1],
+                  "G": P["gold"][0]}, 2 if big else 3, 21 + dy)
+        for x, y in [(5, 27), (8, 30), (6, 32)]:
+            s.put(x, y + dy, r[3])
+        _outlined(s, P)
+        layer.blit(s, 0, 0)
+    return layer
+
+
+def render_clothing(P, look, frame, behind=True):
     pose = POSES[frame]
     c = Canvas(W, H)
+    if behind:
+        c.blit(draw_behind(P, look, pose), 0, 0)
     c.blit(draw_garment(P, look, pose), 0, 0)
     draw_extras(P, look, pose, c)
     if look.sleeves and look.garment not in (None, "apron", "vest"):
@@ -878,14 +955,17 @@ def render_clothing(P, look, frame):
     return c
 
 
-def render(P, look, frame):
+def render(P, look, frame, expr=None):
     """Returns (body, clothing) canvases for a frame."""
-    return render_body(P, look, frame), render_clothing(P, look, frame)
+    return render_body(P, look, frame, expr), render_clothing(P, look, frame)
 
 
-def composite(P, look, frame):
-    body, cloth = render(P, look, frame)
+def composite(P, look, frame, expr=None):
+    """One picture: the things on the back, then the body, then the clothing."""
+    body = render_body(P, look, frame, expr)
+    cloth = render_clothing(P, look, frame, behind=False)
     c = Canvas(W, H)
+    c.blit(draw_behind(P, look, POSES[frame]), 0, 0)
     c.blit(body, 0, 0)
     c.blit(cloth, 0, 0)
     return c
