@@ -1,7 +1,7 @@
 """characters.png: the eleven player skins (body and clothing layers, four frames each),
 the player shadow, the player markers 1-4 and the floor target marker."""
 from pixel.atlas import Sheet
-from pixel.canvas import Canvas, mix
+from pixel.canvas import Canvas, mix, outline_around
 from . import people
 from .people import Look
 
@@ -84,66 +84,47 @@ def shadow(P):
 
 # Marker shapes over the player's head: 1 triangle, 2 diamond, 3 circle, 4 square, each
 # with its number; the fill is tinted with the player's colour, the outline is not.
-MARKER_SHAPES = {
-    1: """
-        .#########.
-        ###########
-        .#########.
-        ..#######..
-        ...#####...
-        ....###....
-        .....#.....
-        """,
-    2: """
-        .....#.....
-        ....###....
-        ..#######..
-        ###########
-        ..#######..
-        ....###....
-        .....#.....
-        """,
-    3: """
-        ...#####...
-        .#########.
-        ###########
-        ###########
-        .#########.
-        ...#####...
-        .....#.....
-        """,
-    4: """
-        ###########
-        ###########
-        ###########
-        ###########
-        ###########
-        ....###....
-        .....#.....
-        """,
-}
+def _marker_shape(n):
+    c = Canvas(21, 21)
+    w = (255, 255, 255, 255)
+    if n == 1:
+        c.polygon([(2, 2), (19, 2), (10.5, 18.5)], w)
+    elif n == 2:
+        c.polygon([(10.5, 1.5), (19.5, 10.5), (10.5, 19.5), (1.5, 10.5)], w)
+    elif n == 3:
+        c.ellipse(10.5, 9.5, 7.7, 7.7, w)
+        c.polygon([(8, 16), (13, 16), (10.5, 19.5)], w)
+    else:
+        c.rect(3, 2, 15, 14, w)
+        c.polygon([(8, 16), (13, 16), (10.5, 19.5)], w)
+    return c
+
+
+NUMBER_Y = {1: 4, 2: 7, 3: 6, 4: 5}
 
 
 def marker(P, n):
     from pixel import font
-    shape = Canvas(15, 13)
-    shape.grid(MARKER_SHAPES[n], {"#": P["tint"][1]}, 2, 2)
-    # soft shading on the greyscale fill
-    fill = shape.copy()
-    fill.inner_edge(P["tint"][3], "bottom")
-    fill.inner_edge(P["tint"][0], "top")
-    line = Canvas(15, 13)
-    for y in range(shape.h):
-        for x in range(shape.w):
+    shape = _marker_shape(n)
+    t = P["tint"]
+    fill = Canvas(21, 21)
+    for y in range(21):
+        for x in range(21):
             if shape.opaque(x, y):
-                continue
-            if any(shape.opaque(x + dx, y + dy) for dx, dy in ((1, 0), (-1, 0), (0, 1), (0, -1))):
-                line.put(x, y, P["outline"][0])
-    # the number, cut out of the fill and drawn dark
-    ty = 3 if n != 2 else 4
-    font.draw(line, str(n), 6, ty, P["outline"][0], font.TINY)
-    for y in range(line.h):
-        for x in range(line.w):
+                col = t[1]
+                if not shape.opaque(x, y + 1) or not shape.opaque(x + 1, y + 1):
+                    col = t[3]
+                elif not shape.opaque(x, y - 1) or not shape.opaque(x - 1, y):
+                    col = t[0]
+                fill.put(x, y, col)
+    line = Canvas(21, 21)
+    outline_around(line, [shape], P["outline"][0])
+    # the number, in the bold font, dark on the tinted fill
+    digit = str(n)
+    gw = len(font.BOLD[digit][0])
+    font.draw(line, digit, 11 - (gw + 1) // 2, NUMBER_Y[n], P["outline"][0], font.BOLD)
+    for y in range(21):
+        for x in range(21):
             if line.opaque(x, y) and fill.opaque(x, y):
                 fill.put(x, y, (0, 0, 0, 0))
     return fill, line

@@ -13,7 +13,7 @@ LOOKS = [
     # 1: the farmer
     Look(skin="skin_tan", hair="short", hair_col="hair_brown", garment="vest", main="brown",
          trim="cream", shirt="red", trousers="blue", shoes="leather", hat="cap", hat_col="green",
-         hat_trim="green", extras=("beard",)),
+         hat_trim="green", extras=("short_beard",)),
     # 2: the noble
     Look(skin="skin_pale", hair="swept", hair_col="hair_blond", garment="coat", main="red",
          trim="gold", shirt="white", trousers="wood_dark", shoes="outline", hat="top_hat",
@@ -25,7 +25,7 @@ LOOKS = [
     # 4: the miner
     Look(skin="skin_brown", hair="short", hair_col="hair_black", garment="tunic", main="slate",
          trim="iron", shirt="slate", trousers="iron", shoes="leather", hat="miner",
-         hat_col="yellow", hat_trim="white", extras=("beard",), garment_detail="patch"),
+         hat_col="yellow", hat_trim="white", extras=("short_beard",), garment_detail="patch"),
     # 5: the bard
     Look(skin="skin_tan", hair="curly", hair_col="hair_brown", garment="jacket", main="teal",
          trim="gold", shirt="cream", trousers="red", shoes="wood_dark", hat="feather_cap",
@@ -84,47 +84,62 @@ def shadow(P):
     return c
 
 
+FACE = """
+    .....######.....
+    ...##########...
+    ..############..
+    .##############.
+    .##############.
+    ################
+    ################
+    ################
+    ################
+    ################
+    ################
+    .##############.
+    .##############.
+    ..############..
+    ...##########...
+    .....######.....
+    """
+
+
 def mood_face(P, mood):
-    """A round 16 x 16 face: red frown, yellow flat mouth, green smile; the shape of the
-    mouth and brows carries the meaning as well as the colour."""
+    """A round 16 x 16 face: red frown, yellow flat mouth, green smile; the mouth and
+    brows carry the meaning as well as the colour."""
     ramp = {"unhappy": P["red"], "neutral": P["yellow"], "happy": P["green"]}[mood]
-    c = Canvas(16, 16)
-    c.ellipse(8, 8, 7, 7, ramp[1])
-    c.ellipse(7.2, 7.2, 5.6, 5.6, ramp[1])
-    # shading: light top-left, shadow bottom-right
-    for y in range(16):
-        for x in range(16):
+    c = Canvas(18, 18)
+    c.grid(FACE, {"#": ramp[1]}, 1, 1)
+    for y in range(18):
+        for x in range(18):
             if not c.opaque(x, y):
                 continue
-            d = (x - 5) ** 2 + (y - 5) ** 2
-            if d < 6:
+            if (x - 6) ** 2 + (y - 6) ** 2 < 8:
                 c.put(x, y, ramp[0])
-            elif (x - 8) + (y - 8) > 6:
+            elif (x - 9) + (y - 9) > 7 or not c.opaque(x + 1, y + 1):
                 c.put(x, y, ramp[2])
     c.outline(P["outline"][0])
     o = P["outline"][0]
-    c.put(4, 4, P["white"][0])
-    c.put(5, 4, P["white"][0])
-    c.put(4, 5, P["white"][0])
-    eyes = [(5, 6), (5, 7), (10, 6), (10, 7)]
-    for x, y in eyes:
+    wh = P["white"][0]
+    for x, y in ((5, 4), (6, 4), (4, 5)):
+        c.put(x, y, wh)
+    for x, y in ((6, 7), (6, 8), (11, 7), (11, 8)):
         c.put(x, y, o)
     if mood == "happy":
-        for x, y in [(4, 10), (5, 11), (6, 12), (7, 12), (8, 12), (9, 12), (10, 11), (11, 10)]:
+        for x, y in [(5, 11), (6, 12), (7, 13), (8, 13), (9, 13), (10, 13), (11, 12), (12, 11)]:
             c.put(x, y, o)
-        for x in range(6, 10):
-            c.put(x, 11, P["red"][2])
-        c.put(3, 9, mix(ramp[1], P["red"][1], 0.5))
-        c.put(12, 9, mix(ramp[1], P["red"][1], 0.5))
+        for x in range(7, 11):
+            c.put(x, 12, P["red"][2])
+        c.put(4, 10, mix(ramp[1], P["red"][1], 0.5))
+        c.put(13, 10, mix(ramp[1], P["red"][1], 0.5))
     elif mood == "neutral":
-        for x in range(5, 11):
-            c.put(x, 11, o)
+        for x in range(6, 12):
+            c.put(x, 12, o)
     else:
-        for x, y in [(4, 12), (5, 11), (6, 10), (7, 10), (8, 10), (9, 10), (10, 11), (11, 12)]:
+        for x, y in [(5, 13), (6, 12), (7, 11), (8, 11), (9, 11), (10, 11), (11, 12), (12, 13)]:
             c.put(x, y, o)
-        for x, y in [(4, 4), (5, 5), (11, 4), (10, 5)]:
+        for x, y in [(5, 5), (6, 6), (12, 5), (11, 6)]:
             c.put(x, y, o)
-        c.put(4, 5, ramp[1])
     return c
 
 
@@ -213,20 +228,23 @@ def wish_flask(P, size):
 
 
 def timer_ring(P):
-    """The patience ring: a dark back ring and a light ring that the game fills radially."""
-    back = Canvas(18, 18)
-    fill = Canvas(18, 18)
-    back.ellipse(9, 9, 9, 9, P["outline"][0])
-    back.ellipse(9, 9, 7, 7, P["cream"][0])
-    back.ellipse(9, 9, 4, 4, P["cream"][1])
-    fill.ring(9, 9, 8, 4.6, P["tint"][1])
-    fill.ring(9, 9, 8, 7.2, P["tint"][2])
-    # clock hands in the middle of the back ring
+    """The patience ring: the back is a dark track round a little clock face; the fill is
+    the light ring that the game tints and fills radially over the track."""
+    back = Canvas(20, 20)
+    fill = Canvas(20, 20)
+    back.ellipse(10, 10, 10, 10, P["outline"][0])
+    back.ring(10, 10, 9, 5.2, P["night"][1])
+    back.ellipse(10, 10, 5.2, 5.2, P["outline"][0])
+    back.ellipse(10, 10, 4.2, 4.2, P["cream"][0])
     o = P["outline"][0]
-    back.put(9, 6, o)
-    back.put(9, 7, o)
-    back.put(9, 8, o)
-    back.put(10, 9, o)
-    back.put(11, 9, o)
-    back.put(9, 9, P["red"][1])
+    for x, y in ((10, 7), (10, 8), (10, 9), (11, 10), (12, 10)):
+        back.put(x, y, o)
+    back.put(10, 10, P["red"][1])
+    t = P["tint"]
+    fill.ring(10, 10, 8.8, 5.6, t[1])
+    fill.ring(10, 10, 8.8, 7.9, t[2])
+    for y in range(20):
+        for x in range(20):
+            if fill.opaque(x, y) and (x - 10) + (y - 10) < -6:
+                fill.put(x, y, t[0])
     return back, fill

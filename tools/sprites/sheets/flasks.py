@@ -55,14 +55,25 @@ def flask(P, size, filled=True):
     for x in range(nx0 - 1, nx0 + neck_w + 1):
         glass.put(x, lip_y, gl[2])
     wh = P["white"][0]
-    hx = int(cx - r * 0.55)
-    hy = int(cy - r * 0.45)
-    for i, (dx, dy) in enumerate([(0, 0), (0, 1), (1, -1), (0, 2)]):
-        glass.put(hx + dx, hy + dy, wh)
-    if r > 5:
-        glass.put(hx + 2, hy - 1, wh)
-        glass.put(hx, hy + 3, gl[0])
-    glass.put(int(cx + r * 0.55), int(cy + r * 0.5), wh)
+    if r > 10:
+        # big flasks: a curved streak of light along the upper left of the glass
+        import math
+        for k in range(14):
+            a = math.radians(200 + k * 4.5)
+            for rr in (r - 2.6, r - 3.4):
+                glass.put(int(cx + math.cos(a) * rr), int(cy + math.sin(a) * rr), wh)
+        glass.put(int(cx - r * 0.2), int(cy - r * 0.72), wh)
+        glass.put(int(cx + r * 0.6), int(cy + r * 0.45), wh)
+        glass.put(int(cx + r * 0.55), int(cy + r * 0.55), wh)
+    else:
+        hx = int(cx - r * 0.55)
+        hy = int(cy - r * 0.45)
+        for dx, dy in [(0, 0), (0, 1), (1, -1), (0, 2)]:
+            glass.put(hx + dx, hy + dy, wh)
+        if r > 5:
+            glass.put(hx + 2, hy - 1, wh)
+            glass.put(hx, hy + 3, gl[0])
+        glass.put(int(cx + r * 0.55), int(cy + r * 0.5), wh)
     # cork
     ck = P["wood"]
     cw = neck_w + (0 if neck_w <= 2 else 0)

@@ -465,16 +465,41 @@ def prop_crate(P):
 
 
 def prop_sacks(P):
+    """Two burlap sacks of flour and seeds, one open."""
     c = Canvas(32, 40)
-    for cx, cy, col in ((11, 28, "cream"), (21, 29, "paper"), (16, 22, "cream")):
-        r = P[col]
-        c.ellipse(cx, cy, 6.5, 7, r[1])
-        c.ellipse(cx + 1.5, cy - 2, 3.5, 3.5, r[0])
-        c.rect(cx - 1, cy - 9, 3, 3, r[2])
-        c.put(cx, cy - 10, P["leather"][1])
-    c.put(20, 31, P["green"][1])
-    c.put(22, 30, P["green"][1])
-    return _finish(P, c, (16, 37, 13, 2.4))
+    bur = P["cream"]
+    sack = """
+        ...kk...
+        ..kBBk..
+        ...BB...
+        ..aBBB..
+        .aBBBBB.
+        aBBBBBBc
+        aBBBBBBc
+        aBBBBBBc
+        aBBBBBBc
+        aBBBBBcc
+        .BBBBBc.
+        ..cccc..
+        """
+    legend = {"a": bur[1], "B": bur[2], "c": bur[3], "k": P["leather"][2]}
+    back = Canvas(32, 40)
+    back.grid(sack.replace("k", "B"), legend, 14, 14)
+    back.ellipse(18, 15.5, 3, 1.2, P["yellow"][1])
+    back.put(17, 15, P["yellow"][0])
+    back.outline(P["outline"][0], blend_with=0.75)
+    front = Canvas(32, 40)
+    front.grid(sack, legend, 7, 23)
+    for x in (9, 12):
+        front.put(x, 30, bur[3])
+    front.rect(9, 28, 4, 2, P["paper"][0])
+    front.put(10, 28, P["red"][1])
+    front.outline(P["outline"][0], blend_with=0.75)
+    out = Canvas(32, 40)
+    ground_shadow(out, 16, 35.5, 12, 2.4, P)
+    out.blit(back, 0, 0)
+    out.blit(front, 0, 0)
+    return out
 
 
 def prop_bookshelf(P):

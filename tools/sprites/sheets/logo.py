@@ -29,8 +29,8 @@ LETTERS = {
         """,
     "i": """
         ....
-        ####
-        ####
+        ....
+        ....
         ....
         ####
         ####
@@ -220,7 +220,7 @@ def title(P):
     out.blit(depth, 0, 0)
     out.blit(outlined, 0, 0)
     # the dot of the i is a bubble; more bubbles rise from the letters
-    for bx, by, r in ((pad + 12 + 1.5, top - 1.5, 2.2), (W - 8, 5, 2.4), (W - 14, 2.5, 1.5),
+    for bx, by, r in ((pad + 12 + 2, top + 1.5, 2.2), (W - 8, 5, 2.4), (W - 14, 2.5, 1.5),
                       (pad + 40, 3, 1.6), (pad + 70, 4.5, 2.0), (3.5, H - 9, 1.5)):
         out.ellipse(bx, by, r + 1, r + 1, P["outline"][0])
         out.ellipse(bx, by, r, r, P["teal"][0])
@@ -252,9 +252,9 @@ def app_icon(P):
     c.blit(liquid, 0, 0)
     c.blit(glass, 0, 0)
     # bubbles in the potion and fizz above the cork
-    for bx, by, r in ((26, 44, 2.2), (36, 38, 1.6), (31, 50, 1.4), (40, 46, 2.6), (24, 36, 1.2)):
-        c.ring(bx, by, r + 0.6, max(0.0, r - 0.6), P["lime"][0])
-        c.put(int(bx - r * 0.4), int(by - r * 0.4), P["white"][0])
+    for bx, by, r in ((26, 45, 2.0), (36, 40, 1.5), (31, 51, 1.2), (40, 47, 2.4), (23, 38, 1.1)):
+        c.ellipse(bx, by, r, r, P["lime"][0])
+        c.put(int(bx - r * 0.3), int(by - r * 0.3), P["white"][0])
     for bx, by, r in ((38, 4.5, 1.8), (44, 9, 1.3), (24, 6, 1.2)):
         c.ellipse(bx, by, r + 1, r + 1, o)
         c.ellipse(bx, by, r, r, P["teal"][0])

@@ -363,6 +363,15 @@ def draw_head(P, look, pose, expr=None):
     head.put(HX + 3, HY + 5 + dy, sk[2])
     head.put(HX + 3, HY + 6 + dy, sk[2])
     head.put(HX + 4, HY + 6 + dy, sk[2])
+    if "short_beard" in look.extras:
+        r = ramp(P, look.hair_col)
+        head.grid("""
+            .....h.......
+            .....Hh....hh
+            .....HHHHHHHH
+            ......HHHHHHk
+            .......kHHHk.
+            """, {"h": r[0], "H": r[1], "k": r[2]}, HX, HY + 6 + dy)
     if "moustache" in look.extras:
         ml = {"h": ramp(P, look.hair_col)[0], "H": ramp(P, look.hair_col)[1],
               "k": ramp(P, look.hair_col)[2]}
@@ -399,6 +408,10 @@ def draw_head(P, look, pose, expr=None):
         head.put(HX + 9, HY + 8 + dy, sk[3])
         head.put(HX + 10, HY + 7 + dy, sk[3])
     _outlined(head, P)
+    if look.hair != "none":
+        ox, oy, g = style["front"]
+        front.grid(g, hl, HX + ox, HY + oy + dy)
+        _outlined(front, P)
     if "ears" in look.extras:  # pointed ears, drawn over the head outline
         ear = Canvas(W, H)
         ear.grid("""
@@ -408,11 +421,7 @@ def draw_head(P, look, pose, expr=None):
             .sS.
             """, legend, HX + 1, HY + 2 + dy)
         _outlined(ear, P)
-        head.blit(ear, 0, 0)
-    if look.hair != "none":
-        ox, oy, g = style["front"]
-        front.grid(g, hl, HX + ox, HY + oy + dy)
-        _outlined(front, P)
+        front.blit(ear, 0, 0)
     if "glasses" in look.extras:
         gl = P["outline"][0]
         g2 = Canvas(W, H)

@@ -521,21 +521,30 @@ def flask_holder(P, look):
 
 
 def flask_return(P):
-    """A small wooden tray where a placed flask can be taken back (an arrow and a flask)."""
+    """A small wooden tray where a placed flask can be taken back: a flask with a green
+    turn-back arrow over it."""
     c = Canvas(32, 32)
     wd = P["oak"]
-    box(c, 6, 16, 20, 6, 5, wd, P["wood"], grain="planks")
+    box(c, 6, 18, 20, 5, 5, wd, P["wood"], grain="planks")
     obj = finish(P, c, (16, 28, 11, 2.2))
     icon = Canvas(32, 32)
     _, glass = flasks.flask(P, "wish_small", filled=False)
-    icon.blit(glass, 14, 3)
+    icon.blit(glass, 15, 6)
     ar = P["green"]
-    for x, y in [(9, 9), (9, 10), (9, 11), (9, 12), (10, 13), (11, 14), (12, 14), (8, 10), (10, 10),
-                 (7, 11), (11, 11)]:
-        icon.put(x, y, ar[1])
-    icon.put(9, 8, ar[0])
-    icon.outline(P["outline"][0])
+    arrow = Canvas(32, 32)
+    for k in range(15):  # an arc from the right, over the top, down to the left
+        a = math.radians(-10 - k * 12)
+        x = 10 + math.cos(a) * 5
+        y = 11 + math.sin(a) * 5
+        arrow.put(int(round(x)), int(round(y)), ar[1])
+        arrow.put(int(round(x)), int(round(y)) + 1, ar[2] if k > 7 else ar[1])
+    for x, y in ((3, 12), (4, 12), (5, 12), (6, 12), (7, 12), (4, 13), (5, 13), (6, 13), (5, 14)):
+        arrow.put(x, y, ar[1])
+    arrow.put(5, 12, ar[0])
+    arrow.put(12, 6, ar[0])
+    arrow.outline(P["outline"][0])
     obj.blit(icon, 0, 0)
+    obj.blit(arrow, 0, 0)
     return obj
 
 
@@ -558,9 +567,14 @@ def flask_box(P):
         if hash2(xx, 3, 4) < 0.6:
             c.put(xx, 21 + int(hash2(xx, 9, 4) * 2), P["yellow"][1])
     # a painted flask on the front
-    for x, y in [(15, 31), (16, 31), (14, 32), (15, 32), (16, 32), (17, 32), (14, 33), (15, 33),
-                 (16, 33), (17, 33), (15, 30), (16, 30)]:
-        c.put(x, y, P["cream"][0])
+    c.grid("""
+        ..##..
+        ..##..
+        .####.
+        ######
+        ######
+        .####.
+        """, {"#": P["cream"][0]}, 13, 29)
     return finish(P, c, (16, 38, 13, 2.4))
 
 
@@ -834,18 +848,23 @@ def chest(P, full):
         c.put(15, 23, P["outline"][0])
         c.put(15, 24, P["outline"][0])
     else:
-        # open: dark inside, the lid thrown back
+        # open: dark inside, the lid thrown back (we see its inner side)
         c.rect(5, 22, 22, 4, wd[3])
         c.rect(6, 23, 20, 2, P["wood_dark"][2])
-        for yy in range(8, 22):
-            for xx in range(5, 27):
-                col = wd[2] if yy < 12 else wd[1]
-                if xx >= 24:
-                    col = wd[1] if yy < 12 else wd[0]
+        for yy in range(11, 22):
+            inset_ = (21 - yy) // 4
+            for xx in range(5 + inset_, 27 - inset_):
+                col = P["wood_dark"][1]
+                if yy <= 12:
+                    col = wd[1]
+                elif xx >= 24 - inset_:
+                    col = P["wood_dark"][0]
+                elif (xx - 5) % 6 == 0:
+                    col = P["wood_dark"][2]
                 c.put(xx, yy, col)
-        for yy in range(8, 22):
-            c.put(10, yy, ir[2])
-            c.put(21, yy, ir[2])
+        for yy in range(11, 22):
+            c.put(10 + (21 - yy) // 8, yy, ir[2])
+            c.put(21 - (21 - yy) // 8, yy, ir[2])
         c.rect(14, 26, 4, 3, P["gold"][2])
     obj = finish(P, c, (16, 37.5, 13, 2.4))
     if full:
