@@ -23,15 +23,15 @@ SKINS = [
          trim="cream", shirt="cream", trousers="wood_dark", shoes="leather", hat="chef",
          hat_col="cream", hat_trim="white", garment_detail="buttons"),
     # 4: the gardener (faster plants)
-    Look(skin="skin_tan", hair="braid", hair_col="hair_blond", garment="apron", main="lime",
-         trim="green", shirt="green", trousers="wood", shoes="leather", hat="straw", hat_col="oak",
+    Look(skin="skin_tan", hair="braid", hair_col="hair_blond", garment="apron", main="blue",
+         trim="gold", shirt="lime", trousers="wood", shoes="leather", hat="straw", hat_col="oak",
          hat_trim="red"),
     # 5: the smith (faster furnace)
     Look(skin="skin_deep", hair="spiky", hair_col="hair_ginger", garment="apron", main="leather",
-         trim="iron", shirt="red", trousers="iron", shoes="iron", hat="goggles", hat_col="iron",
+         trim="brown", shirt="red", trousers="iron", shoes="iron", hat="goggles", hat_col="iron",
          hat_trim="gold", extras=("moustache",)),
     # 6: the water carrier (buckets last)
-    Look(skin="skin_pale", hair="curly", hair_col="hair_teal", garment="coat", main="yellow",
+    Look(skin="skin_pale", hair="short", hair_col="hair_teal", garment="coat", main="yellow",
          trim="sky", shirt="sky", trousers="sky", shoes="yellow", hat="hood", hat_col="yellow",
          hat_trim="yellow", sleeves=True),
     # 7: the runner (walks faster)
@@ -39,9 +39,9 @@ SKINS = [
          trim="white", shirt="white", trousers="teal", shoes="red", hat="headband", hat_col="red",
          garment_detail="stripes"),
     # 8: the guard (immune to enemies)
-    Look(skin="skin_tan", hair="short", hair_col="hair_brown", garment="armour", main="silver",
-         trim="red", shirt="slate", trousers="slate", shoes="iron", hat="helmet", hat_col="silver",
-         hat_trim="red", extras=("cape",)),
+    Look(skin="skin_tan", hair="short", hair_col="hair_brown", garment="armour", main="steel",
+         trim="red", shirt="slate", trousers="slate", shoes="iron", hat="helmet", hat_col="steel",
+         hat_trim="red", extras=("cape",), garment_detail="crest"),
     # 9: the trickster (quicker customers)
     Look(skin="skin_green", hair="twintails", hair_col="hair_purple", garment="vest",
          main="plum", trim="gold", shirt="lime", trousers="plum", shoes="wood_dark", hat="jester",

@@ -93,61 +93,69 @@ def bucket(P, full):
 
 
 def watering_can(P, level, full):
+    """A round-bellied can with a long spout and a sprinkler rose; the material shows the
+    level (0 old tin, 1 copper, 2 painted teal, 3 gold with a gem)."""
     mat = P[CAN_LEVELS[level]]
-    c = Canvas(26, 22)
-    # body: a rounded tin drum
-    for y in range(8, 20):
-        for x in range(5, 17):
-            c.put(x, y, mat[1])
-    c.rect(6, 7, 10, 1, mat[1])
-    c.rect(6, 20, 10, 1, mat[2])
-    shade(c, mat[1], mat, light=(1, -1), depth=2)
-    for x in range(5, 17):
-        c.put(x, 10, mat[2])
-    # spout towards the right, going up
-    sp = [(17, 15), (18, 14), (19, 13), (20, 12), (21, 11), (22, 10), (23, 9)]
-    for x, y in sp:
-        c.put(x, y, mat[1])
-        c.put(x, y + 1, mat[2])
-    # the rose at the spout's end
-    c.rect(23, 7, 2, 4, mat[0])
-    c.put(24, 8, mat[2])
-    c.put(24, 9, mat[2])
-    # the opening on top
-    c.ellipse(11, 7.5, 5, 1.6, mat[3])
+    w, h = 26, 22
+    body = Canvas(w, h)
+    # belly: a squashed ball on a flat base
+    body.ellipse(10.5, 13.5, 7, 6.5, mat[1])
+    body.rect(5, 15, 12, 5, mat[1])
+    shade(body, mat[1], mat, light=(1, -1), depth=2)
+    # a band round the belly
+    for x in range(3, 18):
+        if body.opaque(x, 12):
+            body.put(x, 12, mat[2] if x < 14 else mat[1])
+    # the filler neck on top
+    body.rect(7, 5, 6, 3, mat[1])
+    body.rect(7, 5, 6, 1, mat[0])
+    body.ellipse(10, 5, 3.2, 1.2, mat[3])
     if full:
-        c.ellipse(11, 7.7, 4, 1.1, P["water"][1])
-        c.put(9, 7, P["water"][0])
-    if level == 3:  # the golden can wears a gem
-        c.put(10, 14, P["red"][0])
-        c.put(11, 14, P["red"][1])
-        c.put(10, 15, P["red"][1])
-        c.put(11, 15, P["red"][2])
+        body.ellipse(10, 5.1, 2.2, 0.8, P["water"][1])
+        body.put(9, 5, P["water"][0])
+    # spout from the lower front up to the right, thinning
+    for i_ in range(9):
+        x = 16 + i_
+        y = 16 - i_
+        body.put(x, y, mat[1])
+        body.put(x, y + 1, mat[2])
+        if i_ < 4:
+            body.put(x, y + 2, mat[2])
+    # the rose
+    body.rect(22, 5, 3, 4, mat[0])
+    body.put(23, 4, mat[0])
+    body.put(24, 6, mat[2])
+    body.put(24, 7, mat[2])
+    if level == 3:
+        body.put(10, 15, P["red"][0])
+        body.put(11, 15, P["red"][1])
+        body.put(10, 16, P["red"][1])
+        body.put(11, 16, P["red"][2])
     elif level == 2:
-        for x in range(7, 15, 2):
-            c.put(x, 16, P["white"][0])
+        for x in range(6, 15, 2):
+            body.put(x, 17, P["white"][0])
     elif level == 1:
-        c.put(8, 14, mat[0])
-        c.put(13, 17, mat[0])
-    else:  # a dented old tin with rust spots
-        c.put(7, 15, P["brick"][2])
-        c.put(8, 15, P["brick"][1])
-        c.put(13, 17, P["brick"][2])
-    c.outline(P["outline"][0], blend_with=0.8)
-    # handle arching over the back
-    h = Canvas(26, 22)
-    for x, y in [(4, 13), (3, 12), (2, 11), (2, 10), (2, 9), (2, 8), (3, 7), (3, 6), (4, 5), (5, 4),
-                 (6, 4), (7, 4), (8, 4), (9, 5)]:
-        h.put(x, y, mat[1])
-    h.outline(P["outline"][0], only_on=c)
-    out = Canvas(26, 22)
-    out.blit(h, 0, 0)
-    out.blit(c, 0, 0)
+        body.put(13, 10, mat[0])
+        body.put(14, 11, mat[0])
+    else:  # an old dented tin with rust spots
+        body.put(6, 16, P["brick"][2])
+        body.put(7, 16, P["brick"][1])
+        body.put(13, 18, P["brick"][2])
+    body.outline(P["outline"][0], blend_with=0.8)
+    # the handle arching over the back
+    hd = Canvas(w, h)
+    for x, y in [(4, 11), (3, 10), (2, 9), (2, 8), (2, 7), (3, 6), (3, 5), (4, 4), (5, 3), (6, 3),
+                 (7, 3), (8, 3), (9, 4)]:
+        hd.put(x, y, mat[1] if y < 6 else mat[2])
+    hd.outline(P["outline"][0], only_on=body)
+    out = Canvas(w, h)
+    out.blit(hd, 0, 0)
+    out.blit(body, 0, 0)
     if full:
         wt = P["water"]
-        for x, y in [(25, 12), (24, 14), (25, 16)]:
+        for x, y in ((25, 10), (24, 12), (25, 14)):
             out.put(x, y, wt[1])
-        out.put(25, 13, wt[0])
+        out.put(25, 11, wt[0])
     return out
 
 

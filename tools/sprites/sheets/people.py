@@ -5,7 +5,8 @@ frames facing right in a 32 x 48 cell, as two layers: the body (skin, hair, eyes
 undershirt, trousers, shoes) and the clothing (outer garment, sleeves, hat, extras).
 
 Frames: 0 standing, 1 second idle frame (breath: head and chest sink a pixel),
-2 and 3 walking (legs apart, arms swinging the other way).
+2 and 3 walking (legs apart, arms swinging the other way, the body a pixel lower so it
+bobs as the walk passes through the standing frame).
 The feet touch the ground at row 46.
 """
 from pixel.canvas import Canvas, CLEAR, mix, shade
@@ -236,8 +237,8 @@ HAIR = {
 POSES = [
     {"dy": 0, "arm": "down", "legs": (13, 12, 0, 16, 16, 0)},
     {"dy": 1, "arm": "down", "legs": (13, 12, 0, 16, 16, 0)},
-    {"dy": 0, "arm": "back", "legs": (12, 10, 1, 17, 18, 0)},
-    {"dy": 0, "arm": "fwd", "legs": (17, 18, 0, 12, 10, 1)},
+    {"dy": 1, "arm": "back", "legs": (12, 10, 1, 17, 18, 0)},
+    {"dy": 1, "arm": "fwd", "legs": (17, 18, 0, 12, 10, 1)},
     # extra poses used by enemies: 4 reaching out to grab, 5 running away
     {"dy": 0, "arm": "reach", "legs": (12, 10, 1, 17, 18, 0)},
     {"dy": 1, "arm": "back", "legs": (17, 19, 1, 12, 9, 1)},
@@ -538,14 +539,15 @@ def draw_garment(P, look, pose):
     part = Canvas(W, H)
     rows = garment_rows("tunic" if kind in ("apron",) else kind, pose)
     if kind == "apron":
-        # an apron over the undershirt: bib and skirt only
+        # an apron over the undershirt: a bib with a neck strap, a waist band tied at
+        # the back, and a skirt down to the knees
         rows = {}
         dy = pose["dy"]
-        for y in range(28 + dy, 39):
-            x0, x1 = 14, 20
-            if y < 31 + dy:
-                x0, x1 = 15, 19
-            rows[y] = (x0, x1)
+        rows[26 + dy] = (17, 18)
+        for y in range(27 + dy, 33 + dy):
+            rows[y] = (15, 20)
+        for y in range(33 + dy, 41):
+            rows[y] = (13 - max(0, y - 36) // 2, 21)
     for y, (x0, x1) in rows.items():
         for x in range(x0, x1 + 1):
             part.put(x, y, main[1])
@@ -588,10 +590,16 @@ def draw_garment(P, look, pose):
                 part.put(x, by, b[2])
             part.put(x1 - 1, by, P["gold"][1])
     if kind == "apron":
-        part.put(16, 31 + dy, main[2])
-        for x in range(14, 21):
-            part.put(x, 34 + dy if 34 + dy < 39 else 38, main[2])
-        part.put(18, 35 + dy, main[0])
+        # waist band with a bow at the back, a pocket on the skirt
+        for x in range(13, 22):
+            part.put(x, 33 + dy, trim[1] if x < 20 else trim[0])
+        for x, y in ((11, 32), (12, 33), (11, 34), (10, 33), (10, 35)):
+            part.put(x, y + dy, trim[1])
+        for x in (18, 19, 20):
+            part.put(x, 36 + dy, main[2])
+            part.put(x, 37 + dy, main[2])
+        part.put(20, 36 + dy, main[3])
+        part.put(16, 28 + dy, main[0])
     if detail == "stars":
         for x, y in [(14, 30), (17, 37), (13, 39), (18, 34), (15, 41)]:
             yy = y + dy
@@ -615,6 +623,11 @@ def draw_garment(P, look, pose):
     elif detail == "patch":
         part.put(14, 38 + dy if 38 + dy in rows else ys[-2], trim[1])
         part.put(15, 38 + dy if 38 + dy in rows else ys[-2], trim[1])
+    elif detail == "crest":
+        for x, y in ((18, 28), (19, 28), (18, 29), (19, 29), (18, 30)):
+            yy = y + dy
+            if yy in rows:
+                part.put(x, yy, P["gold"][1] if (x, y) != (18, 28) else P["gold"][0])
     elif detail == "pocket":
         yy = 35 + dy
         if yy in rows:
