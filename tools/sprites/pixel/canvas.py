@@ -4,6 +4,8 @@ Colours are (r, g, b, a) tuples of ints 0..255. CLEAR is the transparent pixel.
 Coordinates are pixel columns (x, to the right) and rows (y, downwards).
 """
 
+import math
+
 CLEAR = (0, 0, 0, 0)
 
 
@@ -149,15 +151,18 @@ class Canvas:
                     self.put(x, y, c)
 
     def rrect(self, x, y, w, h, r, c):
-        """Filled rectangle with its corners cut by r pixels (pixel-art rounding)."""
+        """Filled rectangle with rounded corners of radius r pixels."""
+        r = max(0, min(r, w // 2, h // 2))
         for yy in range(h):
             cut = 0
             if yy < r:
-                cut = r - yy
+                d = r - yy - 0.5
             elif yy >= h - r:
-                cut = yy - (h - r) + 1
-            if r >= 2 and cut:
-                cut = [0, 1, 1, 2, 3, 4, 5][min(cut, 6)] if r <= 3 else cut
+                d = yy - (h - r) + 0.5
+            else:
+                d = None
+            if d is not None:
+                cut = max(0, math.ceil(r - (max(0.0, r * r - d * d)) ** 0.5 - 0.25))
             for xx in range(cut, w - cut):
                 self.put(x + xx, y + yy, c)
 

@@ -1214,16 +1214,19 @@ def ruin_of(P, c, seed):
         ry = c.h - 6 + int(hash2(k, seed, 4) * 3)
         out.rect(rx, ry, 2, 2, st[1] if k % 2 else st[2])
         out.put(rx + 1, ry, st[0])
-    # a cobweb in the upper corner
-    web = P["white"][0][:3] + (140,)
-    wx, wy = c.w - 2, 2
-    for i in range(8):
-        out.blend(wx - i, wy, web)
-        out.blend(wx, wy + i, web)
-        out.blend(wx - i + i // 2, wy + i // 2 + i // 4, web) if i < 7 else None
-    for r in (3, 6):
-        for k in range(r + 1):
-            out.blend(wx - r + k, wy + k, web)
+    # a cobweb spun in the object's upper right corner
+    box_ = out.bbox()
+    if box_:
+        x0, y0, x1, y1 = box_
+        web = P["white"][0][:3] + (150,)
+        wx, wy = x1 - 1, y0 + 1
+        pts = [(wx - i, wy) for i in range(7)] + [(wx, wy + i) for i in range(7)]
+        pts += [(wx - i, wy + i) for i in range(6)]
+        for r in (3, 5):
+            pts += [(wx - r + k, wy + k) for k in range(r + 1)]
+        for x, y in pts:
+            if out.opaque(x, y):
+                out.blend(x, y, web)
     return out
 
 

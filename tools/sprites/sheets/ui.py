@@ -229,16 +229,22 @@ def bar_fill(P):
 
 
 def arrow(P, d):
+    """A chunky gold arrow for the lobby's skin and preset switchers (12 x 14)."""
     c = Canvas(12, 14)
     g = P["gold"]
-    for y in range(1, 13):
-        half = 6 - abs(y - 6.5)
-        for i in range(int(half * 1.4) + 1):
-            x = (2 + i) if d > 0 else (9 - i)
-            c.put(x, y, g[1] if y < 7 else g[2])
+    pts = [(2, 1), (10.5, 7), (2, 13)] if d > 0 else [(10, 1), (1.5, 7), (10, 13)]
+    c.polygon(pts, g[1])
+    for y in range(14):
+        for x in range(12):
+            if c.opaque(x, y) and (y >= 7 or not c.opaque(x, y + 1)):
+                if y >= 8:
+                    c.put(x, y, g[2])
+    c.put(3 if d > 0 else 8, 3, g[0])
     c.put(3 if d > 0 else 8, 4, g[0])
-    c.outline(P["outline"][0])
-    return c
+    c.put(4 if d > 0 else 7, 4, g[0])
+    flipped = c if d > 0 else c
+    flipped.outline(P["outline"][0])
+    return flipped
 
 
 # ---- icons (16 x 16) ----------------------------------------------------------------------------------
