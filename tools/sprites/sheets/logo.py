@@ -195,11 +195,13 @@ def title(P):
             for i, b in enumerate(row):
                 if b == "#":
                     fill.put(pad + lx + i, top + j + dy, grad[j])
-    # shine: the top pixel row of every stroke
-    for y in range(H):
-        for x in range(W):
-            if fill.opaque(x, y) and not fill.opaque(x, y - 1):
-                fill.put(x, y, P["white"][0] if fill.opaque(x, y + 1) else fill.get(x, y))
+    # shine along the top edge of the letters (not on the inner steps lower down)
+    for ch, lx, dy, rows in letters:
+        first = next(j for j, r in enumerate(rows) if "#" in r)
+        for y in range(top + dy + first, top + dy + first + 2):
+            for x in range(pad + lx, pad + lx + len(rows[0])):
+                if fill.opaque(x, y) and not fill.opaque(x, y - 1) and fill.opaque(x, y + 1):
+                    fill.put(x, y, P["white"][0])
     # small bubbles inside the strokes
     for ch, lx, dy, rows in letters:
         bx = pad + lx + 1
