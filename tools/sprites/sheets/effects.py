@@ -63,14 +63,14 @@ def water_drop(P, i):
 
 
 def splash(P, i):
-    c = Canvas(16, 12)
+    c = Canvas(18, 12)
     w = P["water"]
     spread = [3, 5, 7][i]
-    c.ellipse(8, 9, spread, 1.6 + i * 0.3, w[1][:3] + (200 - i * 50,))
+    c.ellipse(9, 9, spread, 1.6 + i * 0.3, w[1][:3] + (200 - i * 50,))
     for k, dx in enumerate((-spread, -spread // 2, spread // 2, spread)):
         y = 7 - (3 - abs(k - 1.5)) * (1 + i * 0.3)
-        c.put(8 + dx, int(y), w[0])
-        c.put(8 + dx, int(y) + 1, w[1])
+        c.put(9 + dx, int(y), w[0])
+        c.put(9 + dx, int(y) + 1, w[1])
     return c
 
 
@@ -124,7 +124,7 @@ def bubble(P, i):
 
 
 def fire(P, i):
-    c = Canvas(10, 14)
+    c = Canvas(12, 14)
     f = P["fire"]
     c.grid("""
         ....d.....
@@ -150,7 +150,7 @@ def fire(P, i):
         .dcbaaabcd
         ..dcbbbcd.
         ...dcccd..
-        """, {"a": f[0], "b": f[1], "c": f[2], "d": f[3]}, 0, 2)
+        """, {"a": f[0], "b": f[1], "c": f[2], "d": f[3]}, 1, 2)
     return c
 
 

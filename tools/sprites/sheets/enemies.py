@@ -267,19 +267,19 @@ def slime(P, frame, elite):
 def curse(P, phase):
     """A purple swirl with a few stars that circles a cursed player's head; 3 frames."""
     import math
-    c = Canvas(24, 16)
+    c = Canvas(28, 18)
     pr = P["purple"]
     for i in range(26):
         a = i * 0.42 + phase * 2.1
         r = 2 + i * 0.26
-        x = 12 + math.cos(a) * r * 1.5
-        y = 8 + math.sin(a) * r * 0.8
+        x = 14 + math.cos(a) * r * 1.5
+        y = 9 + math.sin(a) * r * 0.8
         col = pr[0] if i > 18 else (pr[1] if i > 8 else pr[2])
         c.put(int(round(x)), int(round(y)), col)
     for k in range(3):
         a = phase * 2.1 + k * 2.094
-        x = int(round(12 + math.cos(a) * 9))
-        y = int(round(8 + math.sin(a) * 5))
+        x = int(round(14 + math.cos(a) * 9))
+        y = int(round(9 + math.sin(a) * 5))
         st = P["yellow"][0] if k != 1 else P["pink"][0]
         for dx, dy in ((0, 0), (1, 0), (-1, 0), (0, 1), (0, -1)):
             c.put(x + dx, y + dy, st)

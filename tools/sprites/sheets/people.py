@@ -459,8 +459,12 @@ def draw_beard(P, look, pose):
     part = Canvas(W, H)
     if "beard" in look.extras:
         r = ramp(P, look.hair_col)
-        part.grid(BEARD, {"h": r[0], "H": r[1], "k": r[2]}, HX, HY + 6 + pose["dy"])
+        top = HY + 7 + pose["dy"]
+        part.grid(BEARD, {"h": r[0], "H": r[1], "k": r[2]}, HX, top)
         _outlined(part, P)
+        # no line along the top: the beard grows out of the face under the eyes
+        for x in range(W):
+            part.put(x, top - 1, CLEAR)
     return part
 
 
@@ -669,17 +673,14 @@ HATS = {
         ..aBBBBBBBBBBBBBc
         .cccccccccccccccc
         """),
-    "tall_wizard": (-3, -16, """
+    "tall_wizard": (-3, -12, """
         ...........ac....
-        ..........aBc....
         ..........aBc....
         .........aBBc....
         .........aBBc....
         ........aBBBc....
         ........aBBBBc...
         .......aBBBBBc...
-        .......aBBBBBc...
-        ......aBBBBBBBc..
         ......aBBBBBBBc..
         .....aBBBBBBBBc..
         .....ttTTTTTTTT..

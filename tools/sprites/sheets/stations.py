@@ -149,17 +149,17 @@ def well(P):
     frame.put(17, 22, wd[0])
     roof = Canvas(32, 48)
     for yy in range(1, 11):
-        half = 4 + yy * 1.35
+        half = min(14.0, 4 + yy * 1.35)
         for xx in range(int(16 - half), int(16 + half) + 1):
             n = hash2(xx // 3, yy // 2, 7)
             col = rf[1] if (yy + (xx // 3) % 2) % 2 else rf[2]
             if xx > 16 + half - 3:
                 col = rf[0] if n < 0.6 else rf[1]
             roof.put(xx, yy, col)
-    for xx in range(2, 31):
+    for xx in range(2, 30):
         roof.put(xx, 11, rf[3])
-    roof.put(15, 0, rf[0])
-    roof.put(16, 0, rf[0])
+    roof.put(15, 1, rf[0])
+    roof.put(16, 1, rf[0])
     for layer_ in (frame, roof):
         layer_.outline(P["outline"][0], blend_with=0.75)
     body.outline(P["outline"][0], blend_with=0.75)

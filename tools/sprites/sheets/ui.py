@@ -331,8 +331,8 @@ def i_flask(P, c):
     tinted = fill.copy()
     col = P["purple"][1]
     tinted.map(lambda x, y, p: (p[0] * col[0] // 255, p[1] * col[1] // 255, p[2] * col[2] // 255, p[3]))
-    c.blit(tinted, 2, 0)
-    c.blit(glass, 2, 0)
+    c.blit(tinted, 2, 1)
+    c.blit(glass, 2, 1)
 
 
 def i_check(P, c):
@@ -530,8 +530,8 @@ def s_speed(P, c):          # skin 7: walks faster
     c.rect(6, 10, 8, 3, r[1])
     c.hline(6, 13, 13, P["cream"][1])
     c.vline(9, 4, 9, r[0])
-    for y, x0 in ((5, 1), (8, 0), (11, 2)):
-        c.hline(x0, x0 + 3, y, P["sky"][0])
+    for y, x0 in ((5, 2), (8, 1), (11, 3)):
+        c.hline(x0, x0 + 2, y, P["sky"][0])
 
 
 def s_shield(P, c):         # skin 8: immune to enemies
@@ -557,15 +557,13 @@ def s_bell(P, c):           # skin 9: the next customer comes sooner
 
 def s_huge(P, c):           # skin 10: a huge flask brews in one run
     from . import flasks
-    fill, glass = flasks.flask(P, "wish_huge", filled=True)
+    fill, glass = flasks.flask(P, "icon_big", filled=True)
     col = P["teal"][1]
     t = fill.copy()
     t.map(lambda x, y, p: (p[0] * col[0] // 255, p[1] * col[1] // 255, p[2] * col[2] // 255, p[3]))
-    c.blit(t, 0, -2)
-    c.blit(glass, 0, -2)
-    font.draw(c, "1", 11, 10, P["white"][0], font.TINY)
-    for x, y in ((10, 9), (10, 10), (10, 11), (10, 12), (10, 13), (10, 14), (12, 15)):
-        pass
+    c.blit(t, -1, 0)
+    c.blit(glass, -1, 0)
+    font.draw(c, "1", 12, 1, P["white"][0], font.TINY)
 
 
 SKILLS = [s_tips, s_brew, s_mortar, s_plant, s_furnace, s_bucket, s_speed, s_shield, s_bell, s_huge]
