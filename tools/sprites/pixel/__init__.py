@@ -1,0 +1,1 @@
+"""Small pixel-art toolkit used by the sprite generator (standard library only)."""

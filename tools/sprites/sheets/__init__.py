@@ -1,0 +1,1 @@
+"""The sprite sheets, one module each; every module has build(P) -> Sheet."""
