@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <algorithm>
 #include <cmath>
 
@@ -20,6 +22,8 @@ struct WallCase {
     bool ignoreLayers;  // runner's layer and the wall's (0) ignore each other
     bool blocked;
 };
+void PrintTo(const WallCase& c, std::ostream* os) { *os << c.name; }
+
 
 class PhysicsWall : public ::testing::TestWithParam<WallCase> {};
 
@@ -131,6 +135,8 @@ struct ConstraintCase {
     bool zMoves;
     bool turns;
 };
+void PrintTo(const ConstraintCase& c, std::ostream* os) { *os << c.name; }
+
 
 class PhysicsConstraints : public ::testing::TestWithParam<ConstraintCase> {};
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <algorithm>
 #include <functional>
 
@@ -49,6 +51,8 @@ struct EndCase {
     std::function<void(Scene&)> undo;     // optional: brings the contact back
     std::vector<std::string> heardAgain;  // heard once after the end (and the undo)
 };
+void PrintTo(const EndCase& c, std::ostream* os) { *os << c.name; }
+
 
 class PhysicsContactEnd : public ::testing::TestWithParam<EndCase> {};
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "engine/physics/PhysicsWorld.h"
 #include "tests/engine/physics/PhysicsTestKit.h"
 
@@ -15,6 +17,8 @@ struct WalkCase {
     bool walkerIsTrigger;  // else the gate is the trigger
     bool triggerOnChild;   // the walker's box sits on a child of its body
 };
+void PrintTo(const WalkCase& c, std::ostream* os) { *os << c.name; }
+
 
 class PhysicsTriggerWalk : public ::testing::TestWithParam<WalkCase> {};
 
