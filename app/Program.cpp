@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <memory>
 
+#include "app/InputWiring.h"
 #include "app/ProgramOptions.h"
 #include "engine/backend/headless/HeadlessHost.h"
 #include "engine/backend/sdl/SdlHost.h"
@@ -64,6 +65,13 @@ int RunProgram(const std::string& programPath, const std::vector<std::string>& a
         host = std::move(sdl);
         loop.realtime = true;
     }
+
+    // ---- input: the window's devices or a replay, and a recorder (app/InputWiring) ----
+    std::string inputError;
+    auto input = StartInput(engine, *host, {o.record, o.replay, o.frames >= 0, start}, seed,
+                            loop.maxFrames, inputError);
+    if (!input) return Fail(inputError, 1);
+    // ---- end of input ----
 
     engine::Debug::Log("Starting scene '" + start + "' (seed " + std::to_string(seed) + ")");
     engine.LoadSceneNow(start);
