@@ -78,12 +78,12 @@ void InputAction::Enable() {
     registeredIn_ = list;
     engine_ = e;
     phase_ = InputActionPhase::Waiting;
-    fresh_ = true;
-    waitForRest_ = false;
     pressed_ = false;
     value_ = {};
     scalar_ = magnitude_ = 0.0f;
     device_ = {};
+    // Held when the action is switched on: without the initial state check it counts once let go.
+    waitForRest_ = !initialStateCheck && type_ != InputActionType::Value && Read(*e).magnitude > 0.0f;
 }
 
 void InputAction::Disable() {
@@ -119,8 +119,7 @@ bool InputAction::WasPerformedThisFrame() const {
     return !registeredIn_.expired() && engine_ && performedFrame_ == engine_->time().frameCount;
 }
 
-void InputAction::Update(Engine& engine) {
-    frame_ = engine.time().frameCount;
+InputControlReading InputAction::Read(Engine& engine) const {
     const InputState& state = InputState::Of(engine);
     const InputActionAsset* asset = map_->asset();
     const auto& devices = map_->devices ? map_->devices : (asset ? asset->devices : map_->devices);
@@ -151,10 +150,10 @@ void InputAction::Update(Engine& engine) {
     const auto& all = map_->bindings();
     for (size_t i = 0; i < all.size(); ++i) {
         const InputBinding& b = all[i];
-        if (b.isPartOfComposite || !BindsTo(b) || (mask && !mask->Matches(b))) continue;
+        if (b.isPartOfComposite || !BindsTo(b)) continue;
         InputControlReading r;
         if (b.isComposite) {
-            // A 2D vector from up, down, left and right parts.
+            // A 2D vector from up, down, left and right parts; the mask applies to the parts.
             float up = 0, down = 0, left = 0, right = 0, strongest = 0;
             for (size_t j = i + 1; j < all.size() && all[j].isPartOfComposite; ++j) {
                 if (mask && !mask->Matches(all[j])) continue;
@@ -177,12 +176,17 @@ void InputAction::Update(Engine& engine) {
             if (v.magnitude() > 1.0f) v = v.normalized();
             r.value = v;
             r.magnitude = r.scalar = v.magnitude();
-        } else if (!read(b, r)) {
+        } else if ((mask && !mask->Matches(b)) || !read(b, r)) {
             continue;
         }
         if (r.magnitude > best.magnitude) best = r;
     }
+    return best;
+}
 
+void InputAction::Update(Engine& engine) {
+    frame_ = engine.time().frameCount;
+    const InputControlReading best = Read(engine);
     const bool changed = best.value != value_ || best.scalar != scalar_;
     value_ = best.value;
     scalar_ = best.scalar;
@@ -190,13 +194,6 @@ void InputAction::Update(Engine& engine) {
     device_ = best.device;
     const float m = magnitude_;
 
-    if (fresh_) {
-        fresh_ = false;
-        if (m > 0.0f && !initialStateCheck && type_ != InputActionType::Value) {
-            // Held when the action was switched on: it counts once let go.
-            waitForRest_ = true;
-        }
-    }
     if (waitForRest_) {
         if (m > 0.0f) return;
         waitForRest_ = false;

@@ -9,6 +9,7 @@
 #include "engine/core/Vector2.h"
 #include "engine/input/Gamepad.h"
 #include "engine/input/InputBinding.h"
+#include "engine/input/InputControlPath.h"
 
 namespace engine {
 
@@ -103,6 +104,8 @@ private:
     // Tells the callbacks; false when they destroyed or disabled the action.
     bool Fire(InputActionCallbacks& callbacks, InputActionPhase phase);
     bool BindsTo(const InputBinding& b) const;
+    // The strongest control among the bindings, as this frame's input shows it.
+    InputControlReading Read(Engine& engine) const;
 
     InputActionMap* map_;
     std::string name_;
@@ -114,7 +117,6 @@ private:
     Gamepad device_;
     bool pressed_ = false;
     bool waitForRest_ = false;  // enabled while actuated without the initial state check
-    bool fresh_ = false;        // not updated since enabling
     long long frame_ = 0;
     long long pressedFrame_ = -1;
     long long releasedFrame_ = -1;

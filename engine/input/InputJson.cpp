@@ -155,6 +155,7 @@ private:
                 continue;
             }
             if (i_ >= t_.size()) break;
+            const size_t escape = i_ - 1;
             char e = t_[i_++];
             switch (e) {
                 case '"': out += '"'; break;
@@ -178,7 +179,9 @@ private:
                     Utf8(cp, out);
                     break;
                 }
-                default: return Fail(std::string("unknown escape '\\") + e + "'");
+                default:
+                    i_ = escape;
+                    return Fail(std::string("unknown escape '\\") + e + "'");
             }
         }
         return Fail("a string is not closed");
