@@ -55,6 +55,12 @@ bool SdlVirtualGamepad::Plug() {
     d.naxes = SDL_CONTROLLER_AXIS_MAX;
     d.nbuttons = SDL_CONTROLLER_BUTTON_DPAD_RIGHT + 1;
     d.name = name_.c_str();
+    // A vendor of its own and a product drawn from the name give it an id that mapping lines
+    // can name (SDL shares one mapping, and its name, among pads with the same id).
+    Uint16 product = 1;
+    for (char c : name_) product = static_cast<Uint16>(product * 31u + static_cast<unsigned char>(c));
+    d.vendor_id = 0xF12A;
+    d.product_id = product;
     int index = SDL_JoystickAttachVirtualEx(&d);
     if (index < 0) {
         error_ = std::string("couldn't attach a virtual joystick: ") + SDL_GetError();

@@ -9,7 +9,8 @@ namespace engine {
 // A pad that exists only inside SDL (a virtual joystick): plugging, unplugging and pressing it
 // goes through SDL's whole device path, so hot-plug can be tried without hardware and without a
 // display (SDL_VIDEODRIVER=dummy). Its buttons and axes are numbered like SDL's controller
-// buttons and axes, which SDL maps one to one unless a mapping database says otherwise.
+// buttons and axes, which SDL maps one to one unless a mapping database says otherwise. Pads
+// with the same name share SDL's id for them.
 class SdlVirtualGamepad {
 public:
     explicit SdlVirtualGamepad(std::string name = "Virtual Pad");
