@@ -17,7 +17,7 @@ namespace {
 
 class Wiring : public InputWiring {
 public:
-    // Members end in reverse order: the recorder sees the last events before the sources go.
+    // The recorder writes its end line before the sources go.
     std::unique_ptr<engine::ScriptedInput> replay;
     std::unique_ptr<engine::SdlInput> sdl;
     std::unique_ptr<engine::InputRecorder> recorder;
@@ -53,12 +53,6 @@ std::unique_ptr<InputWiring> StartInput(engine::Engine& engine, engine::Host& ho
         engine::Debug::Log("Replaying " + std::to_string(rec->events.size()) + " input events from " +
                            o.replay);
     }
-    if (auto* sdlHost = dynamic_cast<engine::SdlHost*>(&host)) {
-        engine::SdlInputOptions so;
-        so.liveInput = o.replay.empty();
-        so.pads.mappingSearchDirs = {FM_SOURCE_ASSETS, "assets"};
-        w->sdl = std::make_unique<engine::SdlInput>(engine, *sdlHost, so);
-    }
     if (!o.record.empty()) {
         w->recorder = std::make_unique<engine::InputRecorder>(engine, o.record, seed, o.scene);
         if (!w->recorder->ok()) {
@@ -66,6 +60,13 @@ std::unique_ptr<InputWiring> StartInput(engine::Engine& engine, engine::Host& ho
             return nullptr;
         }
         engine::Debug::Log("Recording input to " + o.record);
+    }
+    // After the recorder, which then sees the pads already plugged in when SDL starts.
+    if (auto* sdlHost = dynamic_cast<engine::SdlHost*>(&host)) {
+        engine::SdlInputOptions so;
+        so.liveInput = o.replay.empty();
+        so.pads.mappingSearchDirs = {FM_SOURCE_ASSETS, "assets"};
+        w->sdl = std::make_unique<engine::SdlInput>(engine, *sdlHost, so);
     }
     return w;
 }

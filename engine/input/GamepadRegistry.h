@@ -76,7 +76,6 @@ private:
     };
     Slot* SlotOf(int id);
     const Slot* SlotOf(int id) const;
-    void Publish(Engine& engine);
 
     Engine* engine_ = nullptr;
     std::vector<Slot> slots_;  // every device of the run; id = place + 1

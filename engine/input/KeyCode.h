@@ -2,7 +2,7 @@
 
 namespace engine {
 
-// Keyboard keys, mouse buttons and joystick buttons, numbered as the usual engine numbers them:
+// Keyboard keys, mouse buttons and joystick buttons, with the numbers the control tables use:
 // letters are their lower-case character codes, 13 is Return, 256 to 265 the keypad digits,
 // 273 to 276 the arrows up, down, right, left, 323 the left mouse button, 330 + b "joystick
 // button b" (any pad) and 350 + 20 * (n - 1) + b button b of joystick n (n = 1 to 8, its place

@@ -232,8 +232,8 @@ TEST(InputReplay, AReplayedSeededRunEndsInTheSameState) {
 }
 
 namespace {
-int RunBinary(const std::string& args, std::string& out) {
-    std::string cmd = std::string(FM_BINARY) + " " + args + " 2>&1";
+int RunBinary(const std::string& args, std::string& out, const std::string& env = {}) {
+    std::string cmd = env + " " + std::string(FM_BINARY) + " " + args + " 2>&1";
     FILE* p = popen(cmd.c_str(), "r");
     if (!p) return -1;
     char buf[512];
@@ -265,6 +265,15 @@ TEST(InputReplayProgram, RecordAndReplayFromTheCommandLine) {
     EXPECT_EQ(again->seed, 4242u);
     EXPECT_EQ(again->frames, 25);
     EXPECT_EQ(again->events, original->events) << "replaying and recording again gives the same events";
+
+    // In a window (SDL's dummy video driver stands in for a display) the replay drives it too.
+    log.clear();
+    std::remove(out.c_str());
+    ASSERT_EQ(RunBinary("--replay " + in + " --record " + out, log, "SDL_VIDEODRIVER=dummy"), 0) << log;
+    auto windowed = InputRecording::Load(out, error);
+    ASSERT_TRUE(windowed) << error;
+    EXPECT_EQ(windowed->events, original->events);
+    EXPECT_EQ(windowed->frames, 25);
 
     log.clear();
     EXPECT_EQ(RunBinary("--headless --frames 10 --replay " + in, log), 0) << log;
