@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "app/PrefsCommand.h"
+#include "app/InputWiring.h"
 #include "app/ProgramOptions.h"
 #include "app/SaveCommand.h"
 #include "engine/backend/headless/HeadlessHost.h"
@@ -94,6 +95,13 @@ int RunProgram(const std::string& programPath, const std::vector<std::string>& a
     } else {
         engine::UseSdlMixer(engine, engine::Assets::Root());
     }
+
+    // ---- input: the window's devices or a replay, and a recorder (app/InputWiring) ----
+    std::string inputError;
+    auto input = StartInput(engine, *host, {o.record, o.replay, o.frames >= 0, start}, seed,
+                            loop.maxFrames, inputError);
+    if (!input) return Fail(inputError, 1);
+    // ---- end of input ----
 
     engine::Debug::Log("Starting scene '" + start + "' (seed " + std::to_string(seed) + ")");
     engine.LoadSceneNow(start);

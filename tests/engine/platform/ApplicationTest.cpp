@@ -12,7 +12,6 @@
 #include "tests/engine/platform/PlatformTestSupport.h"
 
 using namespace engine;
-using platform_test::LogCapture;
 using platform_test::ReadFile;
 using platform_test::TempDir;
 

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/core/Debug.h"
+#include "tests/support/LogCapture.h"
 
 namespace platform_test {
 
@@ -48,41 +49,6 @@ inline void WriteFile(const std::string& path, const std::string& bytes) {
     out << bytes;
 }
 
-// Collects the engine's log lines (and keeps them off the console) while it lives.
-class LogCapture {
-public:
-    LogCapture() {
-        engine::Debug::SetConsoleEnabled(false);
-        id_ = engine::Debug::AddSink([this](engine::LogType t, const std::string& m) {
-            lines.push_back({t, m});
-        });
-    }
-    ~LogCapture() {
-        engine::Debug::RemoveSink(id_);
-        engine::Debug::SetConsoleEnabled(true);
-    }
-    LogCapture(const LogCapture&) = delete;
-    LogCapture& operator=(const LogCapture&) = delete;
-    bool Has(engine::LogType type, const std::string& part) const {
-        for (auto& l : lines) {
-            if (l.type == type && l.text.find(part) != std::string::npos) return true;
-        }
-        return false;
-    }
-    int Count(engine::LogType type) const {
-        int n = 0;
-        for (auto& l : lines) n += l.type == type;
-        return n;
-    }
-    struct Line {
-        engine::LogType type;
-        std::string text;
-    };
-    std::vector<Line> lines;
-
-private:
-    int id_ = 0;
-};
 
 struct ProcessResult {
     int code = -1;

@@ -8,7 +8,7 @@
 #include "game/core/ColorCalculator.h"
 #include "game/core/ColorCollection.h"
 #include "game/core/ColorManager.h"
-#include "tests/game/LogCapture.h"
+#include "tests/support/LogCapture.h"
 
 using engine::Color;
 using engine::Color32;
@@ -185,7 +185,7 @@ TEST(ColorManager, InstallsItsCollectionForTheWholeProcess) {
     LogCapture log;
     ColorManager::UsedColors.reset();
     EXPECT_EQ(ColorManager::ColorTypeToColor(C::Red), Color(1, 0, 1, 1));  // nothing installed
-    EXPECT_EQ(log.lines.back().first, engine::LogType::Error);
+    EXPECT_EQ(log.lines.back().type, engine::LogType::Error);
 
     auto collection = std::make_shared<ColorCollection>();
     for (int i = 0; i < 11; ++i) collection->Colors.push_back(Color(i / 10.0f, 0, 0, 1));

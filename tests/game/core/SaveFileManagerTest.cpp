@@ -239,14 +239,14 @@ TEST_F(SaveTest, AnySlotNumberCanBeWrittenAndRead) {
     EXPECT_EQ(M::GetStringAtIndex(Slot(120)), "");
     EXPECT_EQ(M::GetIntAtIndex(S::SHOP_SKILL_1), 1);
     M::SetIntAtIndex(3, Slot(-1));  // refused, logged
-    EXPECT_EQ(log.lines.back().first, engine::LogType::Error);
+    EXPECT_EQ(log.lines.back().type, engine::LogType::Error);
 }
 
 TEST_F(SaveTest, ATextWithTheSeparatorIsRefused) {
     M::LoadGame();
     M::SetStringAtIndex("1|2", S::PLAYER_TUTORIAL);
     EXPECT_EQ(M::GetStringAtIndex(S::PLAYER_TUTORIAL), "0");
-    EXPECT_EQ(log.lines.back().first, engine::LogType::Error);
+    EXPECT_EQ(log.lines.back().type, engine::LogType::Error);
     M::SaveGame();
     const std::string saved = Stored();
     EXPECT_EQ(std::count(saved.begin(), saved.end(), '|'), 103);

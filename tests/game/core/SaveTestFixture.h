@@ -7,7 +7,7 @@
 #include "engine/platform/PlayerPrefs.h"
 #include "game/core/SaveFileManager.h"
 #include "game/platform/BuildParameters.h"
-#include "tests/game/LogCapture.h"
+#include "tests/support/LogCapture.h"
 
 // A fresh, memory-only preferences store, no record in memory, an English locale, and the
 // log captured.

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/platform/CommandLine.h"
-#include "tests/game/LogCapture.h"
+#include "tests/support/LogCapture.h"
 
 using Tarnwick::Platform::BuildParameters;
 using Tarnwick::Platform::TargetStorePlatform;

@@ -9,7 +9,7 @@
 #include "engine/core/Engine.h"
 #include "engine/platform/CommandLine.h"
 #include "game/platform/BuildParameters.h"
-#include "tests/game/LogCapture.h"
+#include "tests/support/LogCapture.h"
 
 using Tarnwick::Platform::BuildParameters;
 using Tarnwick::Platform::Log;
@@ -124,9 +124,9 @@ TEST_F(LogTest, WarningsAndErrorsUseTheirChannelsAndErrorsCarryAStackTrace) {
     Log::Warn("Audio", "no clip");
     Log::Error("Audio", "broken");
     ASSERT_EQ(log.lines.size(), 2u);
-    EXPECT_EQ(log.lines[0].first, engine::LogType::Warning);
+    EXPECT_EQ(log.lines[0].type, engine::LogType::Warning);
     EXPECT_EQ(log.WithoutTime()[0], "WARN -- [Audio]'' no clip");
-    EXPECT_EQ(log.lines[1].first, engine::LogType::Error);
+    EXPECT_EQ(log.lines[1].type, engine::LogType::Error);
     const std::string err = log.WithoutTime()[1];
     ASSERT_EQ(err.rfind("ERROR -- [Audio]'' broken\n  at ", 0), 0u) << err;
     // Several frames, one a line.

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace engine {
+
+// A parsed JSON value: what the action set descriptions are written in.
+struct JsonValue {
+    enum class Kind { Null, Bool, Number, String, Array, Object };
+    Kind kind = Kind::Null;
+    bool boolean = false;
+    double number = 0.0;
+    std::string string;
+    std::vector<JsonValue> items;                              // an array
+    std::vector<std::pair<std::string, JsonValue>> members;    // an object, in written order
+
+    bool isObject() const { return kind == Kind::Object; }
+    bool isArray() const { return kind == Kind::Array; }
+    // The member `key` of an object; nullptr when absent or not an object.
+    const JsonValue* Get(std::string_view key) const;
+    // The member as a string or bool; `fallback` when absent or of another kind.
+    std::string String(std::string_view key, const std::string& fallback = {}) const;
+    bool Bool(std::string_view key, bool fallback = false) const;
+};
+
+// Parses a whole JSON text; nothing on failure, with "line L, column C: reason" in `error`.
+// Nesting deeper than 64 levels is refused.
+std::optional<JsonValue> ParseJson(std::string_view text, std::string& error);
+
+}  // namespace engine
