@@ -19,6 +19,8 @@
 #include "engine/input/InputRecorder.h"
 #include "engine/input/InputRecording.h"
 #include "engine/input/TouchJoystick.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Rigidbody.h"
 
 using namespace engine;
 
@@ -48,7 +50,9 @@ public:
             Vector2 d = stick->GetComponent<TouchJoystick>()->Direction();
             step += Vector3{d.x, 0, d.y};
         }
-        transform()->Translate(step * (3.0f * dt));
+        // The walker is a physics body: walls stop it and the pond sees it come and go.
+        (void)dt;
+        GetComponent<Rigidbody>()->set_velocity(step * 3.0f);
         if (Input::GetKeyDown(KeyCode::Space) || Input::GetButtonDown("Fire1")) Drop();
         if (Input::GetMouseButtonDown(0)) {
             Vector3 m = Input::mousePosition();
@@ -73,8 +77,27 @@ public:
     }
 };
 
+// Counts the walker's visits.
+class Pond : public Behaviour {
+public:
+    int visits = 0;
+    void OnTriggerEnter(Collider*) override { ++visits; }
+};
+
 void BuildArena(Scene&) {
-    GameObject::Create("Walker")->AddComponent<Walker>();
+    GameObject* walker = GameObject::Create("Walker");
+    walker->AddComponent<Rigidbody>();
+    walker->AddComponent<BoxCollider>()->size = {0.8f, 1.0f, 0.8f};
+    walker->AddComponent<Walker>();
+    GameObject* wall = GameObject::Create("Wall");
+    wall->transform()->set_position({1.5f, 0, 0});
+    wall->AddComponent<BoxCollider>()->size = {0.5f, 2.0f, 6.0f};
+    GameObject* pond = GameObject::Create("Pond");
+    pond->transform()->set_position({0, 0, 1.0f});
+    auto* water = pond->AddComponent<BoxCollider>();
+    water->size = {1.5f, 1.0f, 1.5f};
+    water->isTrigger = true;
+    pond->AddComponent<Pond>();
     auto* stick = GameObject::Create("Stick")->AddComponent<TouchJoystick>();
     stick->centre = {100, 100};
 }
@@ -88,6 +111,7 @@ std::string Summary(Engine& e) {
         std::snprintf(buf, sizeof buf, "%s %.6f %.6f\n", go->name.c_str(), p.x, p.z);
         out += buf;
         if (auto* w = go->GetComponent<Walker>()) out += "coins " + std::to_string(w->coins) + " taps " + std::to_string(w->taps) + "\n";
+        if (auto* p = go->GetComponent<Pond>()) out += "visits " + std::to_string(p->visits) + "\n";
     }
     return out + "random " + std::to_string(Random::value()) + "\n";
 }
@@ -216,6 +240,8 @@ TEST(InputReplay, AReplayedSeededRunEndsInTheSameState) {
         replayed = Summary(e);
     }
     EXPECT_EQ(replayed, recorded);
+    EXPECT_EQ(recorded.find("visits 0"), std::string::npos) << "the walker went through the pond\n"
+                                                            << recorded;
 
     // The same seed without the input ends elsewhere: the arena really follows the input.
     std::string idle;
