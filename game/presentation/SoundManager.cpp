@@ -17,6 +17,7 @@ void SoundManager::PlaySound(int index) {
         return;
     }
     engine::AudioSource* s = source_;
+    if (!s) s = source_ = GetComponent<engine::AudioSource>();  // added after this component
     if (!s) {
         engine::Debug::LogWarning("SoundManager on '" + gameObject()->name +
                                   "': no audio source to play on");
