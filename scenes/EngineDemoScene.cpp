@@ -6,6 +6,9 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
+#include "game/core/SaveFileManager.h"
+#include "game/presentation/AudioManager.h"
+#include "scenes/AudioSetup.h"
 
 namespace {
 
@@ -42,6 +45,7 @@ private:
             Vector3 at(Random::Range(-8.0f, 8.0f), 0.0f, Random::Range(-4.5f, 4.5f));
             GameObject* s = Instantiate(spark, at, Quaternion::identity());
             Destroy(s, 1.0f);
+            AudioManager::PlaySound(SOUNDTYPE::SpawnItem);
             ++spawned;
         }
     }
@@ -59,4 +63,8 @@ void BuildEngineDemoScene(Scene&) {
         w->speed = 0.5f + static_cast<float>(i % 7) * 0.2f;
     }
     GameObject::Create("Spawner")->AddComponent<DemoSpawner>();
+
+    // Sound: the volumes come from the save record, so have one (a new game's when none).
+    if (!SaveFileManager::SaveStringArr) SaveFileManager::LoadGame();
+    CreateAudioManager(SceneMusic::Menu);
 }
