@@ -12,7 +12,7 @@
 #include "game/core/SaveFileManager.h"
 #include "game/presentation/AudioManager.h"
 #include "scenes/AudioSetup.h"
-#include "tests/game/LogCapture.h"
+#include "tests/support/LogCapture.h"
 
 // An engine with the headless mixer, the real assets, a new game's save record in a memory-only
 // store with both volumes at full, and the log captured. Frames are 1/60 s.

@@ -33,7 +33,7 @@ TEST_F(AudioScene, SoundManagerPlaysOverlappingOneShotsAndLogsMissingOnes) {
     ASSERT_EQ(lines.size(), 3u);
     int i = 0;
     for (int index : {1, 3, -1}) {
-        EXPECT_EQ(log.lines[static_cast<size_t>(i)].first, engine::LogType::Error);
+        EXPECT_EQ(log.lines[static_cast<size_t>(i)].type, engine::LogType::Error);
         const std::string expected = "ERROR -- [SoundManager]'Lobby' Missing sound with index " +
                                      std::to_string(index) + "\n";
         EXPECT_EQ(lines[static_cast<size_t>(i)].substr(0, expected.size()), expected);
