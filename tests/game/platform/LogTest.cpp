@@ -9,14 +9,12 @@
 #include "engine/core/Engine.h"
 #include "engine/platform/CommandLine.h"
 #include "game/platform/BuildParameters.h"
+#include "game/platform/achievements/AchievementManager.h"
 #include "tests/support/LogCapture.h"
 
 using Tarnwick::Platform::BuildParameters;
 using Tarnwick::Platform::Log;
 
-namespace Tarnwick::Platform::Achievements {
-class AchievementManager : public engine::Behaviour {};
-}  // namespace Tarnwick::Platform::Achievements
 
 namespace logtest {
 struct PlainThing {
