@@ -16,38 +16,33 @@ TextInput& TextInput::Current() { return Of(Engine::Current()); }
 void TextInput::Begin(const Rect& area) {
     bool was = active_;
     active_ = true;
-    if (!was) {
-        text_.clear();
-        edits_.clear();
-    }
+    if (!was) events_.clear();
     if (driver_) driver_(true, area);
 }
 
 void TextInput::End() {
     if (!active_) return;
     active_ = false;
-    text_.clear();
-    edits_.clear();
+    events_.clear();
     if (driver_) driver_(false, {});
 }
 
 void TextInput::PushText(const std::string& utf8) {
-    if (active_) text_ += utf8;
+    if (!active_ || utf8.empty()) return;
+    if (!events_.empty() && events_.back().isText) {
+        events_.back().text += utf8;
+    } else {
+        events_.push_back({true, utf8, Edit::Submit});
+    }
 }
 
 void TextInput::PushEdit(Edit e) {
-    if (active_) edits_.push_back(e);
+    if (active_) events_.push_back({false, {}, e});
 }
 
-std::string TextInput::TakeText() {
-    std::string out;
-    out.swap(text_);
-    return out;
-}
-
-std::vector<TextInput::Edit> TextInput::TakeEdits() {
-    std::vector<Edit> out;
-    out.swap(edits_);
+std::vector<TextInput::Event> TextInput::TakeEvents() {
+    std::vector<Event> out;
+    out.swap(events_);
     return out;
 }
 

@@ -17,6 +17,12 @@ class Engine;
 class TextInput {
 public:
     enum class Edit { Backspace, Delete, Left, Right, Home, End, Submit };
+    // Typed text or an editing key, in the order they came.
+    struct Event {
+        bool isText = false;
+        std::string text;
+        Edit edit = Edit::Submit;
+    };
 
     static TextInput& Of(Engine& engine);
     static TextInput& Current();
@@ -30,8 +36,7 @@ public:
     void PushText(const std::string& utf8);
     void PushEdit(Edit edit);
     // What arrived since the last call.
-    std::string TakeText();
-    std::vector<Edit> TakeEdits();
+    std::vector<Event> TakeEvents();
 
     // The backend hears when listening starts and stops.
     void SetDriver(std::function<void(bool active, const Rect& area)> driver);
@@ -40,8 +45,7 @@ public:
 
 private:
     bool active_ = false;
-    std::string text_;
-    std::vector<Edit> edits_;
+    std::vector<Event> events_;
     std::function<void(bool, const Rect&)> driver_;
     std::shared_ptr<const int> alive_ = std::make_shared<const int>(0);
 };

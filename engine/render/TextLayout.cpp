@@ -14,6 +14,7 @@ struct Item {
     FontFace* face;
     Color32 color;
     float advance;
+    bool tagged;
 };
 
 struct Line {
@@ -41,6 +42,7 @@ Laid Arrange(const std::vector<RichSpan>& spans, const TextSettings& s, int size
         FontFace* face = (style == s.fontStyle && spanSize == size) ? &base
                                                                     : &font.Face(spanSize, style);
         Color32 color = baseColor;
+        bool tagged = span.colored;
         if (span.colored) {
             Color c = span.color;
             c.a *= s.color.a;
@@ -49,7 +51,7 @@ Laid Arrange(const std::vector<RichSpan>& spans, const TextSettings& s, int size
         for (char32_t c : span.text) {
             if (c == U'\r') continue;
             if (c == U'\t') c = U' ';
-            out.items.push_back({c, face, color, 0.0f});
+            out.items.push_back({c, face, color, 0.0f, tagged});
         }
     }
     // Advances with kerning inside a face.
@@ -186,6 +188,7 @@ TextLayoutResult LayoutText(std::string_view text, const TextSettings& in, bool 
                     pg.u1 = (g.slot.x + g.slot.w) / page;
                     pg.v1 = (g.slot.y + g.slot.h) / page;
                     pg.color = it.color;
+                    pg.tagged = it.tagged;
                     r.glyphs.push_back(pg);
                 }
             }

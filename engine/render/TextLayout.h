@@ -34,6 +34,7 @@ struct PlacedGlyph {
     int page = 0;  // glyph atlas page
     float u0 = 0, v0 = 0, u1 = 0, v1 = 0;
     Color32 color;
+    bool tagged = false;  // coloured by a tag rather than by the label's colour
 };
 
 struct TextLayoutResult {
