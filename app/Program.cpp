@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
 #include <memory>
 
 #include "app/PrefsCommand.h"
@@ -10,8 +11,10 @@
 #include "app/SaveCommand.h"
 #include "engine/backend/headless/HeadlessHost.h"
 #include "engine/backend/headless/HeadlessMixerSetup.h"
+#include "engine/backend/headless/HeadlessRenderDevice.h"
 #include "engine/backend/sdl/SdlHost.h"
 #include "engine/backend/sdl/SdlMixerSetup.h"
+#include "engine/backend/sdl/SdlRenderSetup.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
 #include "engine/core/FrameLoop.h"
@@ -20,6 +23,7 @@
 #include "engine/platform/Assets.h"
 #include "engine/platform/CommandLine.h"
 #include "engine/platform/PlayerPrefs.h"
+#include "engine/render/AssetPath.h"
 #include "scenes/SceneRegistry.h"
 
 namespace {
@@ -103,9 +107,29 @@ int RunProgram(const std::string& programPath, const std::vector<std::string>& a
     if (!input) return Fail(inputError, 1);
     // ---- end of input ----
 
+    // ---- Rendering: the window's renderer or the headless one, text, asset files ----
+    engine::AssetPath::AddSearchRoot(std::filesystem::path(FM_SOURCE_ASSETS).parent_path().string());
+    if (o.headless) {
+        if (!o.screenshot.empty()) return Fail("--screenshot needs a window (drop --headless)", 2);
+        engine::InstallHeadlessRendering(engine);
+        engine::InstallSdlText(engine);
+    } else {
+        engine::InstallSdlRendering(engine, static_cast<engine::SdlHost&>(*host));
+    }
+    // ---- end of rendering ----
+
     engine::Debug::Log("Starting scene '" + start + "' (seed " + std::to_string(seed) + ")");
     engine.LoadSceneNow(start);
     engine::FrameStats stats = engine::RunFrameLoop(engine, *host, loop);
+    // ---- Screenshot of the last frame ----
+    if (!o.screenshot.empty()) {
+        std::string why;
+        if (!engine::SaveScreenshot(engine, o.screenshot, why)) {
+            return Fail("couldn't take the screenshot: " + why, 1);
+        }
+        engine::Debug::Log("Screenshot written to " + o.screenshot);
+    }
+    // ---- end of screenshot ----
     std::printf("Frame statistics: %s\n", stats.Describe().c_str());
     return 0;
 }

@@ -9,6 +9,7 @@ struct ScreenState {
     int width = 1920;
     int height = 1080;
     bool fullscreen = false;
+    bool vsync = true;
 };
 ScreenState& S() {
     static ScreenState s;
@@ -32,6 +33,12 @@ void Screen::SetResolution(int w, int h, bool fs) {
 std::vector<Resolution> Screen::resolutions() {
     if (S().driver) return S().driver->Available();
     return {{1280, 720, 60}, {1600, 900, 60}, {1920, 1080, 60}, {2560, 1440, 60}};
+}
+
+bool Screen::vSync() { return S().driver ? S().driver->vsync() : S().vsync; }
+void Screen::set_vSync(bool on) {
+    S().vsync = on;
+    if (S().driver) S().driver->SetVSync(on);
 }
 
 Resolution Screen::currentResolution() { return {width(), height(), 60}; }

@@ -21,6 +21,8 @@ public:
     virtual int width() const = 0;
     virtual int height() const = 0;
     virtual bool fullscreen() const = 0;
+    virtual void SetVSync(bool on) { (void)on; }
+    virtual bool vsync() const { return true; }
 };
 
 class Screen {
@@ -31,6 +33,9 @@ public:
     static void set_fullScreen(bool on);
     static void SetResolution(int width, int height, bool fullscreen);
     static std::vector<Resolution> resolutions();
+    // Frames wait for the display's refresh.
+    static bool vSync();
+    static void set_vSync(bool on);
     static Resolution currentResolution();
     // The SDL backend installs its window here; nullptr goes back to keeping values only.
     static void SetDriver(ScreenDriver* driver);

@@ -1,0 +1,101 @@
+#pragma once
+
+#include <array>
+#include <map>
+#include <memory>
+#include <string>
+#include <unordered_map>
+
+#include "engine/render/GlyphAtlas.h"
+#include "engine/render/GlyphRasterizer.h"
+
+namespace engine {
+
+class Engine;
+
+// One character of a face: its metrics, and once drawn, where its picture is in the atlas.
+struct Glyph {
+    GlyphInfo info;
+    bool rendered = false;
+    GlyphAtlas::Slot slot;  // page -1: nothing to draw (a space)
+    int left = 0;
+    int top = 0;
+};
+
+// A font file at one pixel size and style, with its glyphs cached.
+class FontFace {
+public:
+    FontFace(std::shared_ptr<GlyphRasterizer> rasterizer, int handle,
+             std::shared_ptr<GlyphAtlas> atlas, int size);
+    int size() const { return size_; }
+    const FaceMetrics& metrics() const { return metrics_; }
+    // Metrics only (cheap; used to measure and fit text).
+    const Glyph& Measure(char32_t c);
+    // Metrics and picture.
+    const Glyph& Render(char32_t c);
+    int Kerning(char32_t left, char32_t right);
+    const std::shared_ptr<GlyphAtlas>& atlas() const { return atlas_; }
+
+private:
+    Glyph& Slot(char32_t c);
+
+    std::shared_ptr<GlyphRasterizer> rasterizer_;
+    int handle_;
+    std::shared_ptr<GlyphAtlas> atlas_;
+    int size_;
+    FaceMetrics metrics_;
+    std::array<Glyph, 128> ascii_{};
+    std::array<bool, 128> asciiKnown_{};
+    std::unordered_map<char32_t, Glyph> others_;
+};
+
+// A font file ("assets/fonts/DejaVuSans.ttf"). Faces are made per size and style; bold uses the
+// "-Bold" file beside it when there is one, else the rasterizer thickens the regular one.
+class Font {
+public:
+    // Loaded once per engine.
+    static std::shared_ptr<Font> Load(const std::string& path);
+    static std::shared_ptr<Font> Default();
+    static constexpr const char* kDefaultPath = "assets/fonts/DejaVuSans.ttf";
+
+    const std::string& path() const { return path_; }
+    const std::string& name() const { return name_; }
+    FontFace& Face(int pixelSize, int style = kStyleNormal);
+
+    Font(std::string path, std::string resolved);
+
+private:
+    std::string path_;
+    std::string resolved_;
+    std::string boldFile_;
+    std::string name_;
+    int generation_ = -1;
+    std::map<std::pair<int, int>, std::unique_ptr<FontFace>> faces_;
+};
+
+// The engine's fonts, glyph pages and rasterizer.
+class FontLibrary {
+public:
+    static FontLibrary& Of(Engine& engine);
+    static FontLibrary& Current();
+
+    // The SDL backend installs SDL_ttf here; until then text is measured approximately.
+    void SetRasterizer(std::shared_ptr<GlyphRasterizer> r);
+    const std::shared_ptr<GlyphRasterizer>& rasterizer() const { return rasterizer_; }
+    const std::shared_ptr<GlyphAtlas>& atlas() const { return atlas_; }
+    // Bumped when the rasterizer changes; faces made before are remade.
+    int generation() const { return generation_; }
+    std::shared_ptr<Font> Get(const std::string& path);
+
+    FontLibrary();
+
+private:
+    std::shared_ptr<GlyphRasterizer> rasterizer_;
+    std::shared_ptr<GlyphRasterizer> fallback_;
+    std::shared_ptr<GlyphAtlas> atlas_;
+    std::map<std::string, std::shared_ptr<Font>> fonts_;
+    int generation_ = 0;
+    friend class Font;
+};
+
+}  // namespace engine

@@ -1,0 +1,161 @@
+#include "engine/render/RenderSystem.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Engine.h"
+#include "engine/render/Antialiasing.h"
+#include "engine/render/Bloom.h"
+#include "engine/render/Camera.h"
+#include "engine/render/ContrastEnhance.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/SpriteAtlas.h"
+#include "engine/render/Vignette.h"
+
+namespace engine {
+
+RenderSystem& RenderSystem::Of(Engine& engine) {
+    if (RenderSystem* s = engine.Service<RenderSystem>()) return *s;
+    RenderSystem* s = engine.SetService(std::make_shared<RenderSystem>());
+    engine.AddSystem(FramePhase::Render, 0, [s] { s->RenderFrame(); });
+    return *s;
+}
+
+RenderSystem& RenderSystem::Current() { return Of(Engine::Current()); }
+
+RenderSystem* RenderSystem::TryCurrent() {
+    Engine* e = Engine::TryCurrent();
+    return e ? e->Service<RenderSystem>() : nullptr;
+}
+
+void RenderSystem::Register(Renderer* r) {
+    if (r->system_) return;
+    r->system_ = this;
+    r->slot_ = static_cast<int>(renderers_.size());
+    r->sequence_ = nextSequence_++;
+    renderers_.push_back(r);
+}
+
+void RenderSystem::Unregister(Renderer* r) {
+    if (r->system_ != this || r->slot_ < 0) return;
+    int slot = r->slot_;
+    Renderer* last = renderers_.back();
+    renderers_[slot] = last;
+    last->slot_ = slot;
+    renderers_.pop_back();
+    r->slot_ = -1;
+    r->system_ = nullptr;
+}
+
+void RenderSystem::Register(Camera* c) {
+    if (std::find(cameras_.begin(), cameras_.end(), c) == cameras_.end()) cameras_.push_back(c);
+}
+
+void RenderSystem::Unregister(Camera* c) { std::erase(cameras_, c); }
+
+int RenderSystem::AddOverlay(int order, std::function<void(DrawList&)> draw) {
+    int id = nextOverlay_++;
+    overlays_.push_back({id, order, std::move(draw)});
+    std::stable_sort(overlays_.begin(), overlays_.end(),
+                     [](const Overlay& a, const Overlay& b) { return a.order < b.order; });
+    return id;
+}
+
+void RenderSystem::RemoveOverlay(int id) {
+    std::erase_if(overlays_, [id](const Overlay& o) { return o.id == id; });
+}
+
+void RenderSystem::RenderFrame() {
+    frame_.Clear();
+    frame_.frame = Engine::Current().time().frameCount;
+    frame_.post = {};
+    Camera* cam = Camera::main();
+    if (!cam && !cameras_.empty()) cam = cameras_.front();
+    if (cam) {
+        frame_.background = cam->backgroundColor;
+        GameObject* go = cam->gameObject();
+        if (auto* b = go->GetComponent<Bloom>(); b && b->enabled()) {
+            frame_.post.bloom = true;
+            frame_.post.bloomIntensity = b->intensity;
+            frame_.post.bloomThreshold = b->threshold;
+        }
+        if (auto* c = go->GetComponent<ContrastEnhance>(); c && c->enabled()) {
+            frame_.post.contrast = true;
+            frame_.post.contrastIntensity = c->intensity;
+        }
+        if (auto* v = go->GetComponent<Vignette>(); v && v->enabled()) {
+            frame_.post.vignette = true;
+            frame_.post.vignetteIntensity = v->intensity;
+            frame_.post.chromaticAberration = v->chromaticAberration;
+        }
+        if (auto* a = go->GetComponent<Antialiasing>(); a && a->enabled()) {
+            frame_.post.antialiasing = true;
+        }
+        DrawWorld(*cam);
+    }
+    // Overlays may add or remove overlays while drawing; walk a copy.
+    std::vector<std::function<void(DrawList&)>> run;
+    run.reserve(overlays_.size());
+    for (const Overlay& o : overlays_) run.push_back(o.draw);
+    for (auto& draw : run) draw(frame_);
+    if (device_) device_->Draw(frame_);
+}
+
+void RenderSystem::DrawWorld(Camera& camera) {
+    WorldView view = camera.view();
+    sortScratch_.clear();
+    sortScratch_.reserve(renderers_.size());
+    for (Renderer* r : renderers_) {
+        Vector3 p = r->transform()->position();
+        sortScratch_.push_back({r->sortingOrder, p.z, r->sequence_, r, p});
+    }
+    std::sort(sortScratch_.begin(), sortScratch_.end(), [](const SortItem& a, const SortItem& b) {
+        if (a.order != b.order) return a.order < b.order;
+        if (a.z != b.z) return a.z > b.z;
+        return a.sequence < b.sequence;
+    });
+    for (const SortItem& item : sortScratch_) item.renderer->Draw(view, item.position, frame_);
+}
+
+std::shared_ptr<SpriteAtlas> RenderSystem::CachedAtlas(const std::string& path) const {
+    auto it = atlases_.find(path);
+    return it == atlases_.end() ? nullptr : it->second;
+}
+
+void RenderSystem::CacheAtlas(const std::string& path, std::shared_ptr<SpriteAtlas> atlas) {
+    atlases_[path] = std::move(atlas);
+}
+
+std::shared_ptr<Texture> RenderSystem::PlaceholderTexture() {
+    if (!placeholder_) {
+        placeholder_ = Texture::Create(16, 16, {}, "placeholder");
+        for (int y = 0; y < 16; ++y) {
+            for (int x = 0; x < 16; ++x) {
+                bool magenta = ((x / 4) + (y / 4)) % 2 == 0;
+                placeholder_->SetPixel(x, y, magenta ? Color32(255, 0, 220, 255)
+                                                     : Color32(20, 0, 20, 255));
+            }
+        }
+    }
+    return placeholder_;
+}
+
+std::shared_ptr<Sprite> RenderSystem::DefaultParticleSprite() {
+    if (!particle_) {
+        constexpr int n = 32;
+        auto tex = Texture::Create(n, n, {}, "particle", FilterMode::Bilinear);
+        for (int y = 0; y < n; ++y) {
+            for (int x = 0; x < n; ++x) {
+                float dx = (x + 0.5f) / n * 2.0f - 1.0f, dy = (y + 0.5f) / n * 2.0f - 1.0f;
+                float d = std::sqrt(dx * dx + dy * dy);
+                float a = std::clamp(1.0f - d, 0.0f, 1.0f);
+                a = a * a * (3.0f - 2.0f * a);
+                tex->SetPixel(x, y, Color32(255, 255, 255, static_cast<std::uint8_t>(a * 255.0f)));
+            }
+        }
+        particle_ = Sprite::Create(tex, {0.5f, 0.5f}, static_cast<float>(n), "particle");
+    }
+    return particle_;
+}
+
+}  // namespace engine

@@ -1,0 +1,13 @@
+#include "engine/render/Renderer.h"
+
+#include "engine/render/RenderSystem.h"
+
+namespace engine {
+
+void Renderer::OnEnable() { RenderSystem::Current().Register(this); }
+
+void Renderer::OnDisable() {
+    if (system_) system_->Unregister(this);
+}
+
+}  // namespace engine

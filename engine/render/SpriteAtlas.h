@@ -1,0 +1,60 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/render/Sprite.h"
+
+namespace engine {
+
+// The sprites of one sheet. The index file beside the sheet reads
+//     sheet items.png
+//     name x y w h pivot_x pivot_y
+// one sprite per line: its pixel rect (origin at the sheet's top-left) and pivot (0..1 from the
+// sprite's bottom-left). Blank lines and lines starting with '#' are skipped. A sprite that is
+// asked for but missing comes back as a visible placeholder, with one log line per name.
+class SpriteAtlas {
+public:
+    struct Entry {
+        std::string name;
+        Rect rect;
+        Vector2 pivot{0.5f, 0.5f};
+    };
+
+    // Loads "assets/sprites/items.atlas" (and its sheet) once per engine; later calls share it.
+    // A missing or broken file gives an atlas with no sprites (and a log line).
+    static std::shared_ptr<SpriteAtlas> Load(const std::string& path,
+                                             float pixelsPerUnit = Sprite::kDefaultPixelsPerUnit);
+    // Reads an index text; the sheet's file name is looked up in `directory`.
+    static std::shared_ptr<SpriteAtlas> Parse(const std::string& text, const std::string& directory,
+                                              const std::string& atlasName,
+                                              float pixelsPerUnit = Sprite::kDefaultPixelsPerUnit);
+    // An atlas over a code-made sheet.
+    static std::shared_ptr<SpriteAtlas> FromTexture(std::shared_ptr<Texture> sheet,
+                                                    const std::vector<Entry>& entries,
+                                                    float pixelsPerUnit = Sprite::kDefaultPixelsPerUnit);
+
+    const std::string& name() const { return name_; }
+    const std::shared_ptr<Texture>& texture() const { return texture_; }
+    int spriteCount() const { return static_cast<int>(sprites_.size()); }
+    bool Has(const std::string& spriteName) const { return sprites_.count(spriteName) > 0; }
+    std::vector<std::string> names() const;
+    // The sprite, or the placeholder (see above).
+    std::shared_ptr<Sprite> GetSprite(const std::string& spriteName) const;
+
+    // The magenta-and-black stand-in for missing pictures (one per engine).
+    static std::shared_ptr<Sprite> Placeholder(const std::string& forName);
+
+private:
+    void Add(const Entry& e, float ppu);
+
+    std::string name_;
+    std::shared_ptr<Texture> texture_;
+    std::map<std::string, std::shared_ptr<Sprite>> sprites_;
+    mutable std::set<std::string> reportedMissing_;
+};
+
+}  // namespace engine

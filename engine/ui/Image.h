@@ -1,0 +1,34 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/render/ISpriteTarget.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/Graphic.h"
+
+namespace engine {
+
+// A picture (a sprite) or a plain colour (no sprite) filling its rectangle. Filled images show
+// only `fillAmount` of themselves: a bar from one side (horizontal, vertical) or a clock hand's
+// sweep (radial 360, starting at `fillOrigin`: 0 bottom, 1 right, 2 top, 3 left).
+class Image : public Graphic, public ISpriteTarget {
+public:
+    enum class Type { Simple, Filled };
+    enum class FillMethod { Horizontal, Vertical, Radial360 };
+
+    std::shared_ptr<Sprite> sprite;
+    Type type = Type::Simple;
+    FillMethod fillMethod = FillMethod::Radial360;
+    int fillOrigin = 0;  // horizontal: 0 left, 1 right; vertical: 0 bottom, 1 top
+    bool fillClockwise = true;
+    float fillAmount = 1.0f;
+    bool preserveAspect = false;
+
+    // Sizes the rectangle to the sprite's pixels.
+    void SetNativeSize();
+    void SetAnimatedSprite(const std::shared_ptr<Sprite>& s) override { sprite = s; }
+    void Populate(DrawList& out, const UIDrawContext& ctx) override;
+    Vector2 preferredSize() const override;
+};
+
+}  // namespace engine

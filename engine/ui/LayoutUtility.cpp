@@ -1,0 +1,63 @@
+#include "engine/ui/LayoutUtility.h"
+
+#include <algorithm>
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/LayoutElement.h"
+#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+
+namespace engine {
+
+namespace {
+LayoutElement* Element(RectTransform* rt) {
+    auto* le = rt->GetComponent<LayoutElement>();
+    return le && le->enabled() ? le : nullptr;
+}
+LayoutGroup* Group(RectTransform* rt) {
+    auto* g = rt->GetComponent<LayoutGroup>();
+    return g && g->enabled() ? g : nullptr;
+}
+}  // namespace
+
+float LayoutUtility::GetMinSize(RectTransform* rt, int axis) {
+    if (!rt) return 0.0f;
+    if (LayoutElement* le = Element(rt)) {
+        float v = axis == 0 ? le->minWidth : le->minHeight;
+        if (v >= 0) return v;
+    }
+    if (LayoutGroup* g = Group(rt)) return g->MinSize(*rt, axis);
+    return 0.0f;
+}
+
+float LayoutUtility::GetPreferredSize(RectTransform* rt, int axis) {
+    if (!rt) return 0.0f;
+    float min = GetMinSize(rt, axis);
+    if (LayoutElement* le = Element(rt)) {
+        float v = axis == 0 ? le->preferredWidth : le->preferredHeight;
+        if (v >= 0) return std::max(min, v);
+    }
+    float pref = 0.0f;
+    if (LayoutGroup* g = Group(rt)) {
+        pref = g->PreferredSize(*rt, axis);
+    } else if (auto* t = rt->GetComponent<Text>(); t && t->enabled()) {
+        pref = axis == 0 ? t->preferredWidth() : t->preferredHeight();
+    } else if (auto* img = rt->GetComponent<Image>(); img && img->enabled() && img->sprite) {
+        pref = axis == 0 ? img->sprite->rect.width : img->sprite->rect.height;
+    }
+    return std::max(min, pref);
+}
+
+float LayoutUtility::GetFlexibleSize(RectTransform* rt, int axis) {
+    if (!rt) return 0.0f;
+    if (LayoutElement* le = Element(rt)) {
+        float v = axis == 0 ? le->flexibleWidth : le->flexibleHeight;
+        if (v >= 0) return v;
+    }
+    if (LayoutGroup* g = Group(rt)) return g->FlexibleSize(*rt, axis);
+    return 0.0f;
+}
+
+}  // namespace engine

@@ -1,0 +1,204 @@
+#include "engine/ui/UISystem.h"
+
+#include <algorithm>
+#include <memory>
+
+#include "engine/core/Engine.h"
+#include "engine/render/Display.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/ContentSizeFitter.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/RectMask2D.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Selectable.h"
+
+namespace engine {
+
+UISystem::UISystem() = default;
+
+UISystem& UISystem::Of(Engine& engine) {
+    if (UISystem* s = engine.Service<UISystem>()) return *s;
+    UISystem* s = engine.SetService(std::make_shared<UISystem>());
+    RenderSystem::Of(engine).AddOverlay(0, [s](DrawList& out) {
+        s->UpdateLayout();
+        auto widgets = s->selectables_;
+        for (Selectable* w : widgets) w->UpdateVisualState();
+        s->Draw(out);
+    });
+    return *s;
+}
+
+UISystem& UISystem::Current() { return Of(Engine::Current()); }
+
+UISystem* UISystem::TryCurrent() {
+    Engine* e = Engine::TryCurrent();
+    return e ? e->Service<UISystem>() : nullptr;
+}
+
+void UISystem::Register(Canvas* c) {
+    if (std::find(canvases_.begin(), canvases_.end(), c) != canvases_.end()) return;
+    c->sequence_ = nextCanvas_++;
+    canvases_.push_back(c);
+}
+void UISystem::Unregister(Canvas* c) { std::erase(canvases_, c); }
+void UISystem::Register(Selectable* s) {
+    if (std::find(selectables_.begin(), selectables_.end(), s) == selectables_.end()) {
+        selectables_.push_back(s);
+    }
+}
+void UISystem::Unregister(Selectable* s) { std::erase(selectables_, s); }
+void UISystem::Register(EventSystem* e) {
+    if (std::find(eventSystems_.begin(), eventSystems_.end(), e) == eventSystems_.end()) {
+        eventSystems_.push_back(e);
+    }
+}
+void UISystem::Unregister(EventSystem* e) { std::erase(eventSystems_, e); }
+
+EventSystem* UISystem::eventSystem() const {
+    for (EventSystem* e : eventSystems_) {
+        if (e->isActiveAndEnabled()) return e;
+    }
+    return nullptr;
+}
+
+std::vector<Canvas*> UISystem::RootCanvases() const {
+    std::vector<Canvas*> roots;
+    for (Canvas* c : canvases_) {
+        if (c->isRootCanvas() && c->isActiveAndEnabled()) roots.push_back(c);
+    }
+    std::stable_sort(roots.begin(), roots.end(), [](Canvas* a, Canvas* b) {
+        return a->sortingOrder != b->sortingOrder ? a->sortingOrder < b->sortingOrder
+                                                  : a->sequence_ < b->sequence_;
+    });
+    return roots;
+}
+
+// ---------------------------------------------------------------- layout
+
+void UISystem::UpdateLayout() {
+    const float w = static_cast<float>(Display::kLogicalWidth);
+    const float h = static_cast<float>(Display::kLogicalHeight);
+    for (Canvas* c : RootCanvases()) {
+        RectTransform* rt = c->rectTransform();
+        Transform* t = c->transform();
+        float s = c->scaleFactor();
+        // The root fills the frame: centred, scaled, the frame's size in canvas units.
+        rt->SetAnchors({0, 0}, {0, 0});
+        rt->set_pivot({0.5f, 0.5f});
+        rt->set_sizeDelta({w / s, h / s});
+        if (!(t->localScale() == Vector3(s, s, 1.0f))) t->set_localScale({s, s, 1.0f});
+        if (t->parent()) {
+            t->set_position({w * 0.5f, h * 0.5f, 0.0f});
+            rt->Layout(Rect(), t->parent());
+        } else {
+            rt->set_anchoredPosition({w * 0.5f, h * 0.5f});
+            rt->Layout(Rect(), nullptr);
+        }
+        for (Transform* child : t->children()) LayoutNode(child->gameObject(), rt->rect(), t);
+    }
+}
+
+void UISystem::LayoutNode(GameObject* go, const Rect& parentRect, const Transform* parent) {
+    RectTransform* rt = go->GetComponent<RectTransform>();
+    Rect mine = parentRect;
+    const Transform* under = parent;
+    if (rt) {
+        rt->Layout(parentRect, parent);
+        if (auto* fit = go->GetComponent<ContentSizeFitter>(); fit && fit->enabled()) {
+            if (fit->Apply(*rt)) rt->Layout(parentRect, parent);
+        }
+        if (go->activeInHierarchy()) {
+            if (auto* group = go->GetComponent<LayoutGroup>(); group && group->enabled()) {
+                group->Arrange(*rt);
+            }
+        }
+        mine = rt->rect();
+        under = go->transform();
+    }
+    for (Transform* child : go->transform()->children()) {
+        LayoutNode(child->gameObject(), mine, under);
+    }
+}
+
+// ---------------------------------------------------------------- drawing
+
+void UISystem::Draw(DrawList& out) {
+    for (Canvas* c : RootCanvases()) {
+        UIDrawContext ctx;
+        ctx.sortingOrder = c->sortingOrder;
+        DrawNode(c->gameObject(), ctx, out);
+    }
+}
+
+void UISystem::DrawNode(GameObject* go, UIDrawContext ctx, DrawList& out) {
+    if (!go->activeInHierarchy()) return;
+    for (const auto& comp : go->components()) {
+        if (auto* g = dynamic_cast<CanvasGroup*>(comp.get()); g && g->enabled()) {
+            ctx.alpha = g->ignoreParentGroups ? g->alpha : ctx.alpha * g->alpha;
+        }
+    }
+    if (ctx.alpha <= 0.0f) return;
+    if (auto* m = go->GetComponent<RectMask2D>(); m && m->enabled()) {
+        if (auto* rt = go->GetComponent<RectTransform>()) {
+            Rect r = rt->logicalRect();
+            ctx.clip = ctx.clipped ? Rect::Intersect(ctx.clip, r) : r;
+            ctx.clipped = true;
+        }
+    }
+    if (ctx.clipped && ctx.clip.empty()) return;
+    for (const auto& comp : go->components()) {
+        if (auto* g = dynamic_cast<Graphic*>(comp.get()); g && g->enabled()) g->Populate(out, ctx);
+    }
+    for (Transform* child : go->transform()->children()) DrawNode(child->gameObject(), ctx, out);
+}
+
+// ---------------------------------------------------------------- pointer hits
+
+std::vector<Graphic*> UISystem::Raycast(Vector2 logical) {
+    std::vector<Graphic*> all;
+    for (Canvas* c : RootCanvases()) {
+        std::vector<Graphic*> hits;
+        RaycastNode(c->gameObject(), logical, false, false, Rect(), hits);
+        // Later canvases and later elements are drawn on top.
+        all.insert(all.begin(), hits.rbegin(), hits.rend());
+    }
+    return all;
+}
+
+void UISystem::RaycastNode(GameObject* go, Vector2 p, bool blocked, bool clipped, const Rect& clip,
+                           std::vector<Graphic*>& hits) {
+    if (!go->activeInHierarchy()) return;
+    Rect myClip = clip;
+    for (const auto& comp : go->components()) {
+        if (auto* g = dynamic_cast<CanvasGroup*>(comp.get()); g && g->enabled()) {
+            blocked = g->ignoreParentGroups ? !g->blocksRaycasts : (blocked || !g->blocksRaycasts);
+        }
+    }
+    if (auto* m = go->GetComponent<RectMask2D>(); m && m->enabled()) {
+        if (auto* rt = go->GetComponent<RectTransform>()) {
+            Rect r = rt->logicalRect();
+            myClip = clipped ? Rect::Intersect(clip, r) : r;
+            clipped = true;
+        }
+    }
+    if (clipped && !myClip.Contains(p)) {
+        // Nothing clipped away takes the pointer, but children of another mask might reach out
+        // only within it too, so the whole branch is done.
+        return;
+    }
+    if (!blocked) {
+        for (const auto& comp : go->components()) {
+            auto* g = dynamic_cast<Graphic*>(comp.get());
+            if (g && g->enabled() && g->raycastTarget && g->HitTest(p)) hits.push_back(g);
+        }
+    }
+    for (Transform* child : go->transform()->children()) {
+        RaycastNode(child->gameObject(), p, blocked, clipped, myClip, hits);
+    }
+}
+
+}  // namespace engine
