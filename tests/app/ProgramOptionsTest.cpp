@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/ProgramOptions.h"
+#include "tests/support/RunShell.h"
 
 TEST(ProgramOptions, ParsesTheCommandLine) {
     auto r = ParseProgramOptions({"--headless", "--frames", "300", "--seed", "7", "--data-dir",
@@ -52,13 +53,9 @@ TEST(ProgramOptions, RejectsBadInputWithOneLine) {
 namespace {
 // Runs the real program and returns its exit code, with stdout and stderr in `out`.
 int RunBinary(const std::string& args, std::string& out) {
-    std::string cmd = std::string(FM_BINARY) + " " + args + " 2>&1";
-    FILE* p = popen(cmd.c_str(), "r");
-    if (!p) return -1;
-    char buf[512];
-    while (fgets(buf, sizeof buf, p)) out += buf;
-    int status = pclose(p);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    ShellResult r = RunShell(std::string(FM_BINARY) + " " + args + " 2>&1");
+    out += r.out;
+    return r.code;
 }
 }  // namespace
 

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "InputTestSupport.h"
+#include "tests/support/RunShell.h"
 #include "engine/backend/headless/ScriptedInput.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Random.h"
@@ -259,13 +260,9 @@ TEST(InputReplay, AReplayedSeededRunEndsInTheSameState) {
 
 namespace {
 int RunBinary(const std::string& args, std::string& out, const std::string& env = {}) {
-    std::string cmd = env + " " + std::string(FM_BINARY) + " " + args + " 2>&1";
-    FILE* p = popen(cmd.c_str(), "r");
-    if (!p) return -1;
-    char buf[512];
-    while (fgets(buf, sizeof buf, p)) out += buf;
-    int status = pclose(p);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    ShellResult r = RunShell(env + " " + std::string(FM_BINARY) + " " + args + " 2>&1");
+    out += r.out;
+    return r.code;
 }
 }  // namespace
 

@@ -1,6 +1,8 @@
 // The `save` subcommand, run through the real program.
 #include <gtest/gtest.h>
 
+#include "tests/support/RunShell.h"
+
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -34,15 +36,8 @@ protected:
     Outcome Save(const std::string& args, const std::string& locale = "C") {
         const std::string cmd = "LC_ALL=" + locale + " '" + std::string(FM_BINARY) + "' save " +
                                 args + " --data-dir '" + dir.string() + "' 2>/dev/null";
-        Outcome r;
-        FILE* p = popen(cmd.c_str(), "r");
-        if (!p) return r;
-        std::array<char, 4096> buf;
-        size_t n;
-        while ((n = fread(buf.data(), 1, buf.size(), p)) > 0) r.out.append(buf.data(), n);
-        int status = pclose(p);
-        r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        return r;
+        ShellResult r = RunShell(cmd);
+        return {r.code, r.out};
     }
 
     fs::path dir;
@@ -103,14 +98,9 @@ TEST_F(SaveCommandTest, BadUsageIsOneLineAndExitCodeTwo) {
     for (const char* args : bad) {
         const std::string cmd = "'" + std::string(FM_BINARY) + "' save " + args + " --data-dir '" +
                                 dir.string() + "' 2>&1 >/dev/null";
-        FILE* p = popen(cmd.c_str(), "r");
-        ASSERT_TRUE(p);
-        std::string err;
-        std::array<char, 512> buf;
-        size_t n;
-        while ((n = fread(buf.data(), 1, buf.size(), p)) > 0) err.append(buf.data(), n);
-        int status = pclose(p);
-        EXPECT_EQ(WEXITSTATUS(status), 2) << args;
+        ShellResult r = RunShell(cmd);
+        const std::string& err = r.out;
+        EXPECT_EQ(r.code, 2) << args;
         EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << args << ": " << err;
     }
     EXPECT_EQ(Save("get PLAYER_MONEY").out, "0\n");  // nothing was written
