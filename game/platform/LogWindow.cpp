@@ -61,7 +61,9 @@ void LogWindow::HandleLog(const std::string& message, const std::string& stackTr
         return;
     }
     _lastExceptions.push_back(key);
-    if (static_cast<long long>(_lastExceptions.size()) > PreventSpamFromLast) {
+    // Down to the limit even when it was lowered since the last message.
+    while (!_lastExceptions.empty() &&
+           static_cast<long long>(_lastExceptions.size()) > PreventSpamFromLast) {
         _lastExceptions.pop_front();
     }
 
