@@ -1,9 +1,12 @@
 #include "game/presentation/AudioManager.h"
 
+#include <vector>
+
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
 #include "game/core/SaveFileManager.h"
 #include "game/presentation/AudioInstance.h"
+#include "game/presentation/ButtonClickSound.h"
 
 namespace {
 
@@ -11,6 +14,21 @@ using SAVECONSTS = SaveFileConstants::SAVECONSTS;
 
 // Music plays at most at this share of full volume.
 constexpr float kMusicShare = 0.3f;
+
+// Gives every button and toggle there is now, shown or hidden, a click sound (one per object).
+void AddUISounds() {
+    std::vector<engine::GameObject*> widgets;
+    for (engine::Button* b : engine::FindObjectsOfType<engine::Button>(true)) {
+        widgets.push_back(b->gameObject());
+    }
+    for (engine::Toggle* t : engine::FindObjectsOfType<engine::Toggle>(true)) {
+        widgets.push_back(t->gameObject());
+    }
+    for (engine::GameObject* go : widgets) {
+        if (go->IsPendingDestroy() || go->GetComponent<ButtonClickSound>()) continue;
+        go->AddComponent<ButtonClickSound>();
+    }
+}
 
 }  // namespace
 
@@ -60,6 +78,7 @@ void AudioManager::Start() {
     manager = this;
     SoundSource = GetComponent<engine::AudioSource>();
     _Sounds = Sounds;
+    AddUISounds();
     AdjustVolume();
     if (engine::AudioSource* music = MusicSource) {
         music->Play();
