@@ -45,8 +45,9 @@ void Show(const Ref<engine::Text>& label, int value) {
 }  // namespace
 
 void UIAnimationManager::Start() {
-    EnableAnimationRunning = false;
-    DisableAnimationRunning = false;
+    // A slide this manager was asked for before its first frame is its own, not inherited.
+    if (!openRoutine_.IsRunning()) EnableAnimationRunning = false;
+    if (!closeRoutine_.IsRunning()) DisableAnimationRunning = false;
 }
 
 void UIAnimationManager::EnableUIObject(GameObject* go) {
@@ -55,7 +56,7 @@ void UIAnimationManager::EnableUIObject(GameObject* go) {
         engine::Debug::LogWarning("UIAnimationManager: no object to show");
         return;
     }
-    StartCoroutine(OpenSlide(go));
+    openRoutine_ = StartCoroutine(OpenSlide(go));
 }
 
 void UIAnimationManager::DisableUIObject(GameObject* go) {
@@ -64,15 +65,15 @@ void UIAnimationManager::DisableUIObject(GameObject* go) {
         engine::Debug::LogWarning("UIAnimationManager: no object to hide");
         return;
     }
-    StartCoroutine(CloseSlide(go));
+    closeRoutine_ = StartCoroutine(CloseSlide(go));
 }
 
 bool UIAnimationManager::IsOpening(const GameObject* go) const {
-    return EnableAnimationRunning && go && opening_.get() == go;
+    return openRoutine_.IsRunning() && go && opening_.get() == go;
 }
 
 bool UIAnimationManager::IsClosing(const GameObject* go) const {
-    return DisableAnimationRunning && go && closing_.get() == go;
+    return closeRoutine_.IsRunning() && go && closing_.get() == go;
 }
 
 // Slides go by the frame's real length, so a panel that opens as the game pauses (a tutorial)

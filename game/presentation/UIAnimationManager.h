@@ -58,4 +58,6 @@ private:
     float _disableProgress = 0.0f;
     engine::Ref<engine::GameObject> opening_;
     engine::Ref<engine::GameObject> closing_;
+    engine::Coroutine openRoutine_;
+    engine::Coroutine closeRoutine_;
 };

@@ -162,6 +162,14 @@ TEST_F(UIAnimationTest, SlidesGoByRealFrameTimeAndNeverLeaveAFlagBehind) {
     Frames(1);
     EXPECT_FALSE(UIAnimationManager::EnableAnimationRunning);
     EXPECT_FALSE(UIAnimationManager::DisableAnimationRunning);
+
+    // It keeps a slide that it was asked for before its first frame.
+    auto* early = GameObject::Create("Early")->AddComponent<UIAnimationManager>();
+    RectTransform* c = Panel("C", false);
+    early->EnableUIObject(c->gameObject());
+    Frames(1);
+    EXPECT_TRUE(UIAnimationManager::EnableAnimationRunning);
+    EXPECT_TRUE(early->IsOpening(c->gameObject()));
 }
 
 // What the label showed, frame by frame, from the call on.
