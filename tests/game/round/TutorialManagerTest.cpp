@@ -58,7 +58,7 @@ private:
 };
 
 // A tutorial trigger the scene holds.
-struct CallerSpec {
+struct CallerSetup {
     TutorialType type;
     std::vector<int> entries;
     bool enabled = true;  // a switched-off trigger waits for the floor to switch it on
@@ -133,12 +133,12 @@ protected:
 
         clock = GameObject::Create("Clock")->AddComponent<GameClock>();
         callerObjects.clear();
-        for (const CallerSpec& spec : callers) {
+        for (const CallerSetup& setup : callers) {
             auto* station = GameObject::Create("Station");
             auto* caller = station->AddComponent<TutorialCaller>();
-            caller->Type = spec.type;
-            caller->Tutorials = spec.entries;
-            caller->set_enabled(spec.enabled);
+            caller->Type = setup.type;
+            caller->Tutorials = setup.entries;
+            caller->set_enabled(setup.enabled);
             callerObjects.push_back(caller);
         }
     }
@@ -194,7 +194,7 @@ protected:
     LogCapture log;
     Engine e;
     HeadlessMixer& mixer = UseHeadlessMixer(e);
-    std::vector<CallerSpec> callers;
+    std::vector<CallerSetup> callers;
     bool allHintsShown = false;
 
     UIAnimationManager* aniMan = nullptr;
