@@ -248,7 +248,8 @@ void ScrollRect::OnBeginDrag(PointerEventData& e) {
     RectTransform* v = view();
     if (!v) return;
     UpdateBounds();
-    pointerStart_ = v->LogicalToLocal(e.logicalPosition);
+    // From where the press was, so the content stays under the finger past the drag threshold.
+    pointerStart_ = v->LogicalToLocal(e.pressPosition);
     contentStart_ = content->anchoredPosition();
     dragging_ = true;
 }
