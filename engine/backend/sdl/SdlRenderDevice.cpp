@@ -121,9 +121,14 @@ void SdlRenderDevice::Draw(const DrawList& frame) {
     SDL_GetRendererOutputSize(renderer_, &outW, &outH);
     Rect lb = Display::Letterbox(outW, outH, frame.logicalWidth, frame.logicalHeight);
     const PostEffectSettings& post = frame.post;
+    // Image effects need the world in a target of its own. Smooth scaling draws it at the full
+    // logical size and scales it down (or up) bilinearly; otherwise it is drawn at the window's
+    // size, so no pixel is drawn that is not shown.
     bool wantTarget = post.bloom || post.contrast || post.antialiasing ||
                       post.chromaticAberration > 0.0f;
-    bool useTarget = wantTarget && EnsureScene(frame.logicalWidth, frame.logicalHeight);
+    int tw = post.antialiasing ? frame.logicalWidth : std::max(1, static_cast<int>(lb.width));
+    int th = post.antialiasing ? frame.logicalHeight : std::max(1, static_cast<int>(lb.height));
+    bool useTarget = wantTarget && EnsureScene(tw, th);
     stats_.usedTarget = useTarget;
     SDL_Color bg{static_cast<Uint8>(std::clamp(frame.background.r, 0.f, 1.f) * 255),
                  static_cast<Uint8>(std::clamp(frame.background.g, 0.f, 1.f) * 255),
@@ -140,8 +145,10 @@ void SdlRenderDevice::Draw(const DrawList& frame) {
         ResetViewport();
         SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);
         SDL_RenderClear(renderer_);
+        SDL_RenderSetScale(renderer_, static_cast<float>(tw) / frame.logicalWidth,
+                           static_cast<float>(th) / frame.logicalHeight);
         DrawRecords(frame, false);
-        SDL_RenderSetClipRect(renderer_, nullptr);
+        ResetViewport();
         if (post.bloom) post_->Bloom(scene_, post);
         SDL_SetRenderTarget(renderer_, nullptr);
         ResetViewport();
@@ -155,7 +162,6 @@ void SdlRenderDevice::Draw(const DrawList& frame) {
         SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
         SDL_RenderFillRect(renderer_, nullptr);
         DrawRecords(frame, false);
-        SDL_RenderSetClipRect(renderer_, nullptr);
         ResetViewport();
     }
     if (post.vignette) {
