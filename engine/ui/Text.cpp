@@ -103,7 +103,7 @@ void Text::Populate(DrawList& out, const UIDrawContext& ctx) {
         if (!any) continue;
         DrawRecord& rec = out.Begin(DrawLayer::UI, DrawKind::Text);
         rec.texture = out.TextureIndex(pages[page]);
-        rec.text = plain_;
+        rec.text = out.Keep(plain_);
         rec.color = c;
         rec.sortingOrder = ctx.sortingOrder;
         rec.objectId = gameObject()->GetInstanceID();
