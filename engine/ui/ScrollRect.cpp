@@ -192,8 +192,7 @@ void ScrollRect::OnDisable() {
 void ScrollRect::LateUpdate() {
     RectTransform* c = content.get();
     if (!c) return;
-    Canvas::ForceUpdateCanvases();
-    UpdateBounds();
+    UpdateBounds();  // the rectangles of this frame's event processing (or the last frame's)
     float dt = Time::unscaledDeltaTime();
     Vector2 offset = CalculateOffset({});
     if (!dragging_ && (offset.sqrMagnitude() > 0.0001f || velocity.sqrMagnitude() > 0.0001f)) {
