@@ -7,13 +7,19 @@ void DrawList::Clear() {
     vertices.clear();
     indices.clear();
     textures.clear();
+    strings.clear();
     textureSlots_.clear();
+    lastTexture_ = nullptr;
+    lastSlot_ = -1;
 }
 
 int DrawList::TextureIndex(const std::shared_ptr<Texture>& t) {
     if (!t) return -1;
+    if (t.get() == lastTexture_) return lastSlot_;
     auto [it, added] = textureSlots_.try_emplace(t.get(), static_cast<int>(textures.size()));
     if (added) textures.push_back(t);
+    lastTexture_ = t.get();
+    lastSlot_ = it->second;
     return it->second;
 }
 
@@ -29,6 +35,11 @@ DrawRecord& DrawList::Begin(DrawLayer layer, DrawKind kind) {
 void DrawList::End(DrawRecord& r) {
     r.vertexCount = static_cast<int>(vertices.size()) - r.firstVertex;
     r.indexCount = static_cast<int>(indices.size()) - r.firstIndex;
+}
+
+std::string_view DrawList::Keep(std::string_view s) {
+    strings.emplace_back(s);
+    return strings.back();
 }
 
 void DrawList::AddQuad(const Vector2 c[4], Color32 color, float u0, float v0, float u1,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -47,7 +48,7 @@ struct DrawRecord {
     Rect clip;          // logical pixels; only with `clipped`
     Color color = Color::white();
     std::shared_ptr<const Sprite> sprite;  // sprites, particles and images
-    std::string text;                      // text records: the label's plain text
+    std::string_view text;                 // text records: the label's plain text (DrawList::Keep)
 
     std::string_view name() const {
         if (kind == DrawKind::Text) return text;
@@ -58,6 +59,12 @@ struct DrawRecord {
 // A whole frame: the records in order, their triangles and textures, and the frame's settings.
 class DrawList {
 public:
+    DrawList() = default;
+    DrawList(const DrawList&) = delete;  // records point into the list's own strings
+    DrawList& operator=(const DrawList&) = delete;
+    DrawList(DrawList&&) = default;
+    DrawList& operator=(DrawList&&) = default;
+
     int logicalWidth = 1920;
     int logicalHeight = 1080;
     Color background = Color(0.08f, 0.07f, 0.09f, 1.0f);
@@ -68,6 +75,7 @@ public:
     std::vector<Vertex> vertices;
     std::vector<int> indices;
     std::vector<std::shared_ptr<Texture>> textures;
+    std::deque<std::string> strings;  // what records' text views point into
 
     void Clear();
     // The index of `t` in `textures` (added on first use); -1 for none.
@@ -75,6 +83,8 @@ public:
     // Starts a record whose triangles are the vertices and indices added until End.
     DrawRecord& Begin(DrawLayer layer, DrawKind kind);
     void End(DrawRecord& record);
+    // A copy of `s` that lives as long as this frame's records.
+    std::string_view Keep(std::string_view s);
     // Appends a quad (corners in order around it) and its two triangles.
     void AddQuad(const Vector2 corners[4], Color32 color, float u0, float v0, float u1, float v1);
 
@@ -88,6 +98,8 @@ public:
 
 private:
     std::unordered_map<const Texture*, int> textureSlots_;
+    const Texture* lastTexture_ = nullptr;  // most records reuse the texture before them
+    int lastSlot_ = -1;
 };
 
 }  // namespace engine

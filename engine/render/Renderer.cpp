@@ -4,6 +4,10 @@
 
 namespace engine {
 
+Renderer::~Renderer() {
+    if (system_) system_->Unregister(this);
+}
+
 void Renderer::OnEnable() { RenderSystem::Current().Register(this); }
 
 void Renderer::OnDisable() {

@@ -14,6 +14,8 @@ class Renderer : public Behaviour {
 public:
     int sortingOrder = 0;
 
+    ~Renderer() override;
+    // Subclasses that need these too call them first.
     void OnEnable() override;
     void OnDisable() override;
 

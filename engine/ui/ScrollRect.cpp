@@ -192,8 +192,7 @@ void ScrollRect::OnDisable() {
 void ScrollRect::LateUpdate() {
     RectTransform* c = content.get();
     if (!c) return;
-    Canvas::ForceUpdateCanvases();
-    UpdateBounds();
+    UpdateBounds();  // the rectangles of this frame's event processing (or the last frame's)
     float dt = Time::unscaledDeltaTime();
     Vector2 offset = CalculateOffset({});
     if (!dragging_ && (offset.sqrMagnitude() > 0.0001f || velocity.sqrMagnitude() > 0.0001f)) {
@@ -248,7 +247,8 @@ void ScrollRect::OnBeginDrag(PointerEventData& e) {
     RectTransform* v = view();
     if (!v) return;
     UpdateBounds();
-    pointerStart_ = v->LogicalToLocal(e.logicalPosition);
+    // From where the press was, so the content stays under the finger past the drag threshold.
+    pointerStart_ = v->LogicalToLocal(e.pressPosition);
     contentStart_ = content->anchoredPosition();
     dragging_ = true;
 }

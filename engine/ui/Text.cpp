@@ -53,18 +53,35 @@ const TextLayoutResult& Text::layout() {
     return layout_;
 }
 
-float Text::preferredWidth() { return PreferredTextSize(text, settings()).x; }
-
-float Text::preferredHeight() {
-    TextSettings s = settings();
-    s.bestFit = false;
-    s.truncate = false;
-    return std::ceil(LayoutText(text, s, false).height);
+bool Text::SameFont(const TextSettings& a, const TextSettings& b) const {
+    return a.font == b.font && a.fontSize == b.fontSize && a.fontStyle == b.fontStyle &&
+           a.richText == b.richText && a.lineSpacing == b.lineSpacing;
 }
 
 Vector2 Text::preferredSize() const {
     TextSettings s = settings();
-    return PreferredTextSize(text, s);
+    if (measured_.x < 0.0f || measuredText_ != text || !SameFont(s, measuredSettings_)) {
+        measured_ = PreferredTextSize(text, s);
+        measuredText_ = text;
+        measuredSettings_ = s;
+        heightForWidth_ = -1.0f;
+    }
+    return measured_;
+}
+
+float Text::preferredWidth() { return preferredSize().x; }
+
+float Text::preferredHeight() {
+    TextSettings s = settings();
+    preferredSize();  // refreshes the cache when the text or font changed
+    if (!s.wrap || s.extents.x >= measured_.x) return measured_.y;
+    if (heightForWidth_ != s.extents.x || !(s.alignment == measuredSettings_.alignment)) {
+        s.bestFit = false;
+        s.truncate = false;
+        heightAtWidth_ = std::ceil(LayoutText(text, s, false).height);
+        heightForWidth_ = s.extents.x;
+    }
+    return heightAtWidth_;
 }
 
 void Text::Populate(DrawList& out, const UIDrawContext& ctx) {
@@ -86,7 +103,7 @@ void Text::Populate(DrawList& out, const UIDrawContext& ctx) {
         if (!any) continue;
         DrawRecord& rec = out.Begin(DrawLayer::UI, DrawKind::Text);
         rec.texture = out.TextureIndex(pages[page]);
-        rec.text = plain_;
+        rec.text = out.Keep(plain_);
         rec.color = c;
         rec.sortingOrder = ctx.sortingOrder;
         rec.objectId = gameObject()->GetInstanceID();

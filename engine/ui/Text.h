@@ -51,11 +51,19 @@ public:
 private:
     bool Stale(const TextSettings& s) const;
 
+    // Measurements depend only on the text and its font settings (and the width, for height).
+    bool SameFont(const TextSettings& a, const TextSettings& b) const;
+
     TextLayoutResult layout_;
     std::string laidText_;
     std::string plain_;
     TextSettings laidSettings_;
     bool haveLayout_ = false;
+    mutable std::string measuredText_;
+    mutable TextSettings measuredSettings_;
+    mutable Vector2 measured_{-1.0f, -1.0f};
+    mutable float heightForWidth_ = -1.0f;
+    mutable float heightAtWidth_ = 0.0f;
 };
 
 }  // namespace engine

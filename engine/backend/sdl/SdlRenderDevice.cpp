@@ -121,27 +121,38 @@ void SdlRenderDevice::Draw(const DrawList& frame) {
     SDL_GetRendererOutputSize(renderer_, &outW, &outH);
     Rect lb = Display::Letterbox(outW, outH, frame.logicalWidth, frame.logicalHeight);
     const PostEffectSettings& post = frame.post;
+    // Image effects need the world in a target of its own. Smooth scaling draws it at the full
+    // logical size and scales it down (or up) bilinearly; otherwise it is drawn at the window's
+    // size, so no pixel is drawn that is not shown.
     bool wantTarget = post.bloom || post.contrast || post.antialiasing ||
                       post.chromaticAberration > 0.0f;
-    bool useTarget = wantTarget && EnsureScene(frame.logicalWidth, frame.logicalHeight);
+    int tw = post.antialiasing ? frame.logicalWidth : std::max(1, static_cast<int>(lb.width));
+    int th = post.antialiasing ? frame.logicalHeight : std::max(1, static_cast<int>(lb.height));
+    bool useTarget = wantTarget && EnsureScene(tw, th);
     stats_.usedTarget = useTarget;
     SDL_Color bg{static_cast<Uint8>(std::clamp(frame.background.r, 0.f, 1.f) * 255),
                  static_cast<Uint8>(std::clamp(frame.background.g, 0.f, 1.f) * 255),
                  static_cast<Uint8>(std::clamp(frame.background.b, 0.f, 1.f) * 255), 255};
 
-    // The bars around the frame.
+    // The bars around the frame (none when the frame fills the window).
+    bool bars = lb.x > 0.0f || lb.y > 0.0f || lb.width < outW || lb.height < outH;
     SDL_SetRenderTarget(renderer_, nullptr);
     ResetViewport();
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
+    if (bars || !useTarget) {
+        SDL_Color c = bars ? SDL_Color{0, 0, 0, 255} : bg;
+        SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, 255);
+        SDL_RenderClear(renderer_);
+    }
 
     if (useTarget) {
         SDL_SetRenderTarget(renderer_, scene_);
         ResetViewport();
         SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);
         SDL_RenderClear(renderer_);
+        SDL_RenderSetScale(renderer_, static_cast<float>(tw) / frame.logicalWidth,
+                           static_cast<float>(th) / frame.logicalHeight);
         DrawRecords(frame, false);
-        SDL_RenderSetClipRect(renderer_, nullptr);
+        ResetViewport();
         if (post.bloom) post_->Bloom(scene_, post);
         SDL_SetRenderTarget(renderer_, nullptr);
         ResetViewport();
@@ -151,11 +162,12 @@ void SdlRenderDevice::Draw(const DrawList& frame) {
         stats_.drawCalls += post_->passes();
     } else {
         SetLogicalViewport(lb);
-        SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);
-        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-        SDL_RenderFillRect(renderer_, nullptr);
+        if (bars) {
+            SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);
+            SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+            SDL_RenderFillRect(renderer_, nullptr);
+        }
         DrawRecords(frame, false);
-        SDL_RenderSetClipRect(renderer_, nullptr);
         ResetViewport();
     }
     if (post.vignette) {
@@ -196,11 +208,15 @@ void SdlRenderDevice::DrawRecords(const DrawList& frame, bool ui) {
         }
         int v0 = first.firstVertex;
         int v1 = recs[j - 1].firstVertex + recs[j - 1].vertexCount;
-        rebased_.clear();
-        for (size_t k = i; k < j; ++k) {
-            const DrawRecord& r = recs[k];
-            const int* src = frame.indices.data() + r.firstIndex;
-            for (int n = 0; n < r.indexCount; ++n) rebased_.push_back(src[n] - v0);
+        // The run's indices are one stretch of the frame's; they count from the run's first
+        // vertex (already so when that is the frame's first).
+        const int i0 = first.firstIndex;
+        const int i1 = recs[j - 1].firstIndex + recs[j - 1].indexCount;
+        const int* runIndices = frame.indices.data() + i0;
+        if (v0 != 0) {
+            rebased_.resize(static_cast<size_t>(i1 - i0));
+            for (int n = 0; n < i1 - i0; ++n) rebased_[n] = runIndices[n] - v0;
+            runIndices = rebased_.data();
         }
         // Clip.
         if (first.clipped) {
@@ -236,8 +252,8 @@ void SdlRenderDevice::DrawRecords(const DrawList& frame, bool ui) {
             const Vertex* base = verts + v0;
             SDL_RenderGeometryRaw(renderer_, tex, &base->position.x, sizeof(Vertex),
                                   reinterpret_cast<const SDL_Color*>(&base->color), sizeof(Vertex),
-                                  &base->uv.x, sizeof(Vertex), v1 - v0, rebased_.data(),
-                                  static_cast<int>(rebased_.size()), sizeof(int));
+                                  &base->uv.x, sizeof(Vertex), v1 - v0, runIndices, i1 - i0,
+                                  sizeof(int));
             ++stats_.drawCalls;
             stats_.vertices += v1 - v0;
         }
