@@ -2,7 +2,6 @@
 
 #include <chrono>
 #include <cstdio>
-#include <filesystem>
 #include <memory>
 
 #include "app/PrefsCommand.h"
@@ -23,7 +22,6 @@
 #include "engine/platform/Assets.h"
 #include "engine/platform/CommandLine.h"
 #include "engine/platform/PlayerPrefs.h"
-#include "engine/render/AssetPath.h"
 #include "scenes/SceneRegistry.h"
 
 namespace {
@@ -108,7 +106,6 @@ int RunProgram(const std::string& programPath, const std::vector<std::string>& a
     // ---- end of input ----
 
     // ---- Rendering: the window's renderer or the headless one, text, asset files ----
-    engine::AssetPath::AddSearchRoot(std::filesystem::path(FM_SOURCE_ASSETS).parent_path().string());
     if (o.headless) {
         if (!o.screenshot.empty()) return Fail("--screenshot needs a window (drop --headless)", 2);
         engine::InstallHeadlessRendering(engine);

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "engine/core/Engine.h"
+#include "engine/platform/Assets.h"
 
 namespace engine {
 
@@ -45,6 +46,14 @@ std::string AssetPath::Resolve(const std::string& path) {
             std::string candidate = (std::filesystem::path(root) / path).string();
             if (IsFile(candidate)) return candidate;
         }
+    }
+    // Last, the game's assets folder (engine::Assets: next to the binary or in the source tree).
+    const std::string prefix = "assets/";
+    const std::string relative = path.rfind(prefix, 0) == 0 ? path.substr(prefix.size()) : path;
+    const std::string root = Assets::Root();
+    if (!root.empty()) {
+        std::string candidate = (std::filesystem::path(root) / relative).string();
+        if (IsFile(candidate)) return candidate;
     }
     return path;
 }

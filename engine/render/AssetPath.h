@@ -6,8 +6,8 @@
 namespace engine {
 
 // Where asset files ("assets/fonts/DejaVuSans.ttf") are found: as given (relative to the
-// working directory), else below each search root of the running engine, in the order added.
-// The program adds the source tree; tests add it too.
+// working directory), else below each search root of the running engine, in the order added,
+// else in the game's assets folder that engine::Assets finds.
 class AssetPath {
 public:
     static void AddSearchRoot(const std::string& directory);
