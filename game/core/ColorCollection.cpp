@@ -6,7 +6,7 @@
 #include <sstream>
 
 #include "engine/core/Debug.h"
-#include "game/core/AssetPath.h"
+#include "engine/platform/Assets.h"
 
 namespace {
 
@@ -78,10 +78,7 @@ std::shared_ptr<const ColorCollection> ColorCollection::LoadFile(const std::stri
 }
 
 std::shared_ptr<const ColorCollection> ColorCollection::LoadAsset(const std::string& relativePath) {
-    std::string path = FindAssetPath(relativePath);
-    if (path.empty()) {
-        engine::Debug::LogError("ColorCollection: no asset '" + relativePath + "'");
-        return nullptr;
-    }
+    std::string path = engine::Assets::Find(relativePath);  // logs a missing asset itself
+    if (path.empty()) return nullptr;
     return LoadFile(path);
 }

@@ -4,7 +4,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Random.h"
-#include "game/core/AssetPath.h"
+#include "engine/platform/Assets.h"
 #include "game/core/ColorCalculator.h"
 #include "game/core/ColorCollection.h"
 #include "game/core/ColorManager.h"
@@ -154,7 +154,7 @@ TEST(ColorCalculator, FloatToBytesRoundsHalvesToEven) {
 }
 
 TEST(ColorCollection, TheShippedCollection) {
-    const std::string path = FindAssetPath("colors/ShopColors.colors");
+    const std::string path = engine::Assets::Find("colors/ShopColors.colors");
     ASSERT_FALSE(path.empty());
     auto c = ColorCollection::LoadFile(path);
     ASSERT_TRUE(c);
