@@ -139,7 +139,9 @@ Selectable* Selectable::FindSelectable(Vector3 dir) {
     RectTransform* rt = rectTransform();
     Vector3 from = rt ? t->TransformPoint(PointOnRectEdge(rt->rect(), localDir)) : t->position();
     float best = -std::numeric_limits<float>::infinity();
+    float furthest = -std::numeric_limits<float>::infinity();
     Selectable* pick = nullptr;
+    Selectable* wrapPick = nullptr;  // with wrap-around: the furthest the other way, in line
     for (Selectable* s : allSelectables()) {
         if (s == this || !s->IsInteractable() || s->navigation.mode == Navigation::Mode::None) {
             continue;
@@ -150,14 +152,24 @@ Selectable* Selectable::FindSelectable(Vector3 dir) {
         Vector3 v = centre - from;
         v.z = 0;
         float dot = Vector3::Dot(dir, v);
-        if (dot <= 0.0f) continue;
+        if (dot <= 0.0f) {
+            if (navigation.wrapAround && dot < 0.0f) {
+                float across = (v - dir * dot).magnitude();
+                float score = -dot - 2.0f * across;
+                if (score > furthest) {
+                    furthest = score;
+                    wrapPick = s;
+                }
+            }
+            continue;
+        }
         float score = dot / std::max(1e-6f, v.sqrMagnitude());
         if (score > best) {
             best = score;
             pick = s;
         }
     }
-    return pick;
+    return pick ? pick : wrapPick;
 }
 
 Selectable* Selectable::FindSelectableOnLeft() {

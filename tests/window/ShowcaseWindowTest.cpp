@@ -73,7 +73,9 @@ TEST(WindowShowcase, ScreenshotShowsTheFloorASpriteAndTheLabels) {
     auto dir = std::filesystem::temp_directory_path() / ("fizzmarket-showcase-" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);
     std::string shot = (dir / "showcase.png").string();
-    ProgramRun run = Execute(std::string(FM_BINARY) + " --scene EngineShowcase --frames 30 --seed 1 --data-dir '" +
+    // The program's own leak check would report what OpenGL and D-Bus keep (the in-process window
+    // tests check our drawing code for leaks).
+    ProgramRun run = Execute("ASAN_OPTIONS=detect_leaks=0 " + std::string(FM_BINARY) + " --scene EngineShowcase --frames 30 --seed 1 --data-dir '" +
                       dir.string() + "' --screenshot '" + shot + "'");
     if (run.output.find("can't open a window") != std::string::npos) {
         std::filesystem::remove_all(dir);

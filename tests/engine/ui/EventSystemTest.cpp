@@ -162,8 +162,6 @@ TEST_F(EventSystemTest, KeysMoveTheSelectionSubmitAndCancel) {
     Button* mid = MakeButton("Middle", {600, 300}, &clicks[1]);
     Button* right = MakeButton("Right", {900, 300}, &clicks[2]);
     Button* below = MakeButton("Below", {620, 600}, &clicks[3]);
-    (void)left;
-    (void)right;
     mid->gameObject()->AddComponent<Probe>(&log);
     events->SetSelectedGameObject(mid->gameObject());
     Tap(KeyCode::RightArrow);
@@ -173,6 +171,11 @@ TEST_F(EventSystemTest, KeysMoveTheSelectionSubmitAndCancel) {
     EXPECT_EQ(events->currentSelectedGameObject()->name, "Left");
     Tap(KeyCode::LeftArrow);  // nothing further left: stays
     EXPECT_EQ(events->currentSelectedGameObject()->name, "Left");
+    left->navigation.wrapAround = true;  // unless it wraps round to the far end of its row
+    Tap(KeyCode::LeftArrow);
+    EXPECT_EQ(events->currentSelectedGameObject()->name, "Right");
+    Tap(KeyCode::LeftArrow);
+    Tap(KeyCode::LeftArrow);
     Tap(KeyCode::DownArrow);
     EXPECT_EQ(events->currentSelectedGameObject()->name, "Below");
     Tap(KeyCode::Return);
