@@ -84,7 +84,9 @@ std::shared_ptr<SpriteAtlas> SpriteAtlas::Parse(const std::string& text,
             continue;
         }
         e.rect = Rect(x, y, w, h);
-        e.pivot = {px, py};
+        // Atlas files measure the pivot from the sprite's top-left corner, as the art generator
+        // writes it (0.5 1 is the bottom centre); sprites measure it from the bottom-left.
+        e.pivot = {px, 1.0f - py};
         if (atlas->texture_) atlas->Add(e, ppu);
     }
     if (!haveSheet) Debug::LogWarning("Sprite atlas '" + atlasName + "' names no sheet");

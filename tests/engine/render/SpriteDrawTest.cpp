@@ -13,6 +13,7 @@
 #include "engine/render/Screen.h"
 #include "engine/render/SpriteAtlas.h"
 #include "engine/render/SpriteRenderer.h"
+#include "tests/support/LogCapture.h"
 
 using namespace engine;
 
@@ -20,29 +21,6 @@ namespace {
 
 constexpr double kFrame = 1.0 / 60.0;
 
-// Collects warnings and errors while it lives.
-class LogCapture {
-public:
-    LogCapture() {
-        Debug::SetConsoleEnabled(false);
-        id_ = Debug::AddSink([this](LogType t, const std::string& m) {
-            if (t != LogType::Log) lines.push_back(m);
-        });
-    }
-    ~LogCapture() {
-        Debug::RemoveSink(id_);
-        Debug::SetConsoleEnabled(true);
-    }
-    int Count(const std::string& part) const {
-        int n = 0;
-        for (const auto& l : lines) n += l.find(part) != std::string::npos ? 1 : 0;
-        return n;
-    }
-    std::vector<std::string> lines;
-
-private:
-    int id_;
-};
 
 Camera* MakeCamera(float size = 5.0f, Vector3 at = {}) {
     GameObject* go = GameObject::Create("Main Camera");
@@ -245,7 +223,7 @@ TEST(SpriteAtlas, LoadsTheIndexAndItsSheet) {
     EXPECT_EQ(atlas->names(), (std::vector<std::string>{"flask", "herb"}));
     auto herb = atlas->GetSprite("herb");
     EXPECT_EQ(herb->rect, Rect(32, 0, 16, 24));
-    EXPECT_EQ(herb->pivot, Vector2(0.25f, 0.75f));
+    EXPECT_EQ(herb->pivot, Vector2(0.25f, 0.25f)) << "files measure pivots from the top-left";
     EXPECT_FLOAT_EQ(herb->pixelsPerUnit, 32.0f);
     EXPECT_FLOAT_EQ(herb->u0(), 0.5f);
     EXPECT_FLOAT_EQ(herb->v1(), 0.75f);
@@ -278,4 +256,23 @@ TEST(SpriteAtlas, MissingSpritesAndFilesGiveVisiblePlaceholders) {
     const DrawList& l = RenderSystem::Current().lastFrame();
     ASSERT_NE(l.FindFirst("potion"), nullptr);
     EXPECT_EQ(l.textures.at(l.FindFirst("potion")->texture)->GetPixel(0, 0), Color32(255, 0, 220, 255));
+}
+
+TEST(SpriteAtlas, TheGamesOwnSheetsLoadWithTheirPivots) {
+    LogCapture log;
+    Engine e;
+    const char* sheets[] = {"characters", "customers", "enemies", "items", "stations",
+                            "floor",      "effects",   "ui",      "glyphs",  "logo"};
+    for (const char* sheet : sheets) {
+        auto atlas = SpriteAtlas::Load(std::string("assets/sprites/") + sheet + ".atlas");
+        ASSERT_TRUE(atlas && atlas->texture()) << sheet;
+        EXPECT_FALSE(atlas->names().empty()) << sheet;
+    }
+    EXPECT_EQ(log.Count(LogType::Warning) + log.Count(LogType::Error), 0);
+    // A character's pivot is at its feet: near the bottom of the sprite.
+    auto people = SpriteAtlas::Load("assets/sprites/characters.atlas");
+    auto body = people->GetSprite("player_skin3_walk1_body");
+    ASSERT_TRUE(body);
+    EXPECT_LT(body->pivot.y, 0.1f);
+    EXPECT_FLOAT_EQ(body->pivot.x, 0.5f);
 }
