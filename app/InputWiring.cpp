@@ -8,10 +8,7 @@
 #include "engine/core/Random.h"
 #include "engine/input/InputRecorder.h"
 #include "engine/input/InputRecording.h"
-
-#ifndef FM_SOURCE_ASSETS
-#define FM_SOURCE_ASSETS "assets"
-#endif
+#include "engine/platform/Assets.h"
 
 namespace {
 
@@ -65,7 +62,7 @@ std::unique_ptr<InputWiring> StartInput(engine::Engine& engine, engine::Host& ho
     if (auto* sdlHost = dynamic_cast<engine::SdlHost*>(&host)) {
         engine::SdlInputOptions so;
         so.liveInput = o.replay.empty();
-        so.pads.mappingSearchDirs = {FM_SOURCE_ASSETS, "assets"};
+        so.pads.mappingSearchDirs = {engine::Assets::Root()};
         w->sdl = std::make_unique<engine::SdlInput>(engine, *sdlHost, so);
     }
     return w;
