@@ -85,7 +85,13 @@ bool Component::IsInvoking(const std::string& id) const {
 void Behaviour::set_enabled(bool value) {
     if (enabled_ == value) return;
     enabled_ = value;
-    if (gameObject() && !Engine::Current().building()) Engine::Current().SyncComponent(this);
+    if (!gameObject()) return;
+    Engine& e = Engine::Current();
+    if (e.building()) {
+        e.DeferLifecycle(gameObject());  // synced when the build ends
+    } else {
+        e.SyncComponent(this);
+    }
 }
 
 }  // namespace engine

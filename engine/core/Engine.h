@@ -94,6 +94,8 @@ public:
     void SyncLifecycle(GameObject* go);
     void SyncComponent(Component* c);
     bool building() const { return buildDepth_ > 0; }
+    // Inside a build: the object's lifecycle is brought up to date when the build ends.
+    void DeferLifecycle(GameObject* go) { pendingActivation_.push_back(go); }
     void DropHook(Component* c, int hook) { updates_.Drop(c, static_cast<UpdateList::Hook>(hook)); }
 
     // While a scope is open, new objects and components wait with Awake/OnEnable until the

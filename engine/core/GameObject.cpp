@@ -38,7 +38,10 @@ void GameObject::SetActive(bool value) {
     activeSelf_ = value;
     RecomputeActive();
     Engine& e = Engine::Current();
-    if (e.building()) return;
+    if (e.building()) {
+        e.DeferLifecycle(this);  // synced when the build ends
+        return;
+    }
     e.SyncLifecycle(this);
 }
 
@@ -55,7 +58,11 @@ void GameObject::OnParentChanged() {
     }
     RecomputeActive();
     Engine& e = Engine::Current();
-    if (!e.building()) e.SyncLifecycle(this);
+    if (e.building()) {
+        e.DeferLifecycle(this);
+    } else {
+        e.SyncLifecycle(this);
+    }
 }
 
 namespace {

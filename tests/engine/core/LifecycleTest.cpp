@@ -123,6 +123,24 @@ TEST(Lifecycle, PrefabBuildersFillFieldsBeforeAwake) {
     EXPECT_EQ(go->transform()->Find("Lid")->gameObject()->name, "Lid");
 }
 
+TEST(Lifecycle, ABuilderMaySwitchOffObjectsThatAlreadyLive) {
+    std::vector<std::string> j;
+    Engine e;
+    GameObject* lamp = GameObject::Create("Lamp");
+    auto* rec = lamp->AddComponent<Recorder>(&j);
+    GameObject* door = GameObject::Create("Door");
+    door->AddComponent<Recorder>(&j);
+    j.clear();
+    Prefab switcher("Switcher", [&](GameObject&) {
+        rec->set_enabled(false);
+        door->SetActive(false);
+    });
+    Instantiate(switcher);
+    EXPECT_EQ(j, (std::vector<std::string>{"Lamp.OnDisable", "Door.OnDisable"}));
+    e.Frame(kFrame);
+    EXPECT_EQ(std::count(j.begin(), j.end(), "Lamp.Update"), 0);
+}
+
 TEST(Lifecycle, DestroyIsDeferredAndRefsTurnNull) {
     std::vector<std::string> j;  // outlives the engine, whose shutdown still writes to it
     Engine e;
