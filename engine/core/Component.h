@@ -64,9 +64,9 @@ public:
     virtual void OnEnable() {}
     virtual void Start() {}
     // The empty defaults take the component off the engine's list for that hook.
-    virtual void Update() { DropHook(1); }
-    virtual void FixedUpdate() { DropHook(0); }
-    virtual void LateUpdate() { DropHook(2); }
+    virtual void Update();
+    virtual void FixedUpdate();
+    virtual void LateUpdate();
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
 
@@ -79,7 +79,6 @@ public:
     virtual void OnCollisionExit(const Collision& collision) {}
 
 private:
-    void DropHook(int hook);
     friend class Engine;
     friend class GameObject;
     friend class RoutineScheduler;

@@ -47,7 +47,7 @@ Engine* Engine::TryCurrent() { return g_current; }
 
 // ---------------------------------------------------------------- systems
 
-int Engine::AddSystem(FramePhase phase, int order, std::function<void()> fn) {
+int Engine::AddSystem(FramePhase phase, FrameOrder order, std::function<void()> fn) {
     int id = nextSystemId_++;
     systems_.push_back({id, phase, order, std::move(fn)});
     std::stable_sort(systems_.begin(), systems_.end(), [](const System& a, const System& b) {
@@ -92,7 +92,7 @@ void Engine::Frame(double realDelta) {
         t.accumulator -= t.fixedDeltaTime;
         t.fixedTime += t.fixedDeltaTime;
         t.inFixedStep = true;
-        updates_.Run(UpdateList::kFixedUpdate);
+        updates_.Run(UpdateHook::FixedUpdate);
         RunSystems(FramePhase::PhysicsStep);
         routines_.Tick(RoutineScheduler::Pass::AfterFixedStep, t.time, t.realtime, t.frameCount);
         t.inFixedStep = false;
@@ -101,10 +101,10 @@ void Engine::Frame(double realDelta) {
     if (steps == maxSteps) t.accumulator = std::min(t.accumulator, t.fixedDeltaTime);
 
     RunPendingStarts();
-    updates_.Run(UpdateList::kUpdate);
+    updates_.Run(UpdateHook::Update);
     routines_.Tick(RoutineScheduler::Pass::AfterUpdate, t.time, t.realtime, t.frameCount);
     ProcessDelayedDestroys();
-    updates_.Run(UpdateList::kLateUpdate);
+    updates_.Run(UpdateHook::LateUpdate);
     RunSystems(FramePhase::Render);
     routines_.Tick(RoutineScheduler::Pass::EndOfFrame, t.time, t.realtime, t.frameCount);
     ProcessDestroys();

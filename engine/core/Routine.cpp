@@ -5,6 +5,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
 #include "engine/core/RoutineState.h"
+#include "engine/core/detail/EngineInternals.h"
 
 namespace engine {
 
@@ -15,7 +16,7 @@ RoutineWait& SetWait(Routine::Handle h, RoutineWait::Kind kind, double until = 0
     s->SetWait(kind, until);
     RoutineWait& w = s->wait;
     if (kind == RoutineWait::Kind::EndOfFrame || kind == RoutineWait::Kind::FixedUpdate) {
-        e.routines().Park(*s);
+        detail::EngineInternals::Routines(e).Park(*s);
     }
     return w;
 }
@@ -46,7 +47,7 @@ Routine::Awaiter Routine::operator co_await() && { return Awaiter{std::move(*thi
 bool Routine::Awaiter::await_suspend(Routine::Handle h) {
     RoutineState* parent = h.promise().state;
     Component* owner = parent ? parent->owner : nullptr;
-    started = Engine::Current().routines().Start(owner, std::move(child));
+    started = detail::EngineInternals::Routines(Engine::Current()).Start(owner, std::move(child));
     if (started->done) return false;  // finished in its first step: carry on at once
     SetWait(h, RoutineWait::Kind::Routine).other = started;
     return true;

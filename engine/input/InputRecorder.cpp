@@ -23,7 +23,7 @@ InputRecorder::InputRecorder(Engine& engine, const std::string& path,
         ++events_;
         dirty_ = true;
     });
-    system_ = engine.AddSystem(FramePhase::FrameEnd, 1000, [this] {
+    system_ = engine.AddSystem(FramePhase::FrameEnd, FrameOrder::InputRecorder, [this] {
         if (!dirty_) return;
         out_.flush();
         dirty_ = false;

@@ -55,7 +55,7 @@ PhysicsWorld& PhysicsWorld::Of(Engine& engine) {
     if (PhysicsWorld* w = engine.Service<PhysicsWorld>()) return *w;
     PhysicsWorld* w = engine.SetService(std::make_shared<PhysicsWorld>(engine));
     Engine* e = &engine;
-    engine.AddSystem(FramePhase::PhysicsStep, 0,
+    engine.AddSystem(FramePhase::PhysicsStep, FrameOrder::Physics,
                      [w, e] { w->Step(static_cast<float>(e->time().fixedDeltaTime)); });
     return *w;
 }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Engine.h"
+#include "engine/core/detail/EngineInternals.h"
 
 using namespace engine;
 
@@ -91,7 +92,7 @@ TEST_F(Fixture, DestroyStopsEverything) {
     Frames(10);
     EXPECT_LE(called, before + 1);
     EXPECT_EQ(log.size(), 1u);
-    EXPECT_EQ(e.routines().activeCount(), 0u);
+    EXPECT_EQ(engine::detail::EngineInternals::Routines(e).activeCount(), 0u);
 }
 
 TEST_F(Fixture, ARoutineCanWaitForAnother) {

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "engine/core/Engine.h"
+
+namespace engine::detail {
+
+// The engine's lifecycle plumbing, for the engine's own classes (GameObject, Component, the
+// routines) and nobody else: game code never includes this header.
+struct EngineInternals {
+    static RoutineScheduler& Routines(Engine& e) { return e.routines_; }
+    static void ComponentAdded(Engine& e, Component* c) { e.OnComponentAdded(c); }
+    // The object's activation changed: its components follow now, or when the build ends.
+    static void ObjectChanged(Engine& e, GameObject* go) {
+        if (e.building()) {
+            e.DeferLifecycle(go);
+        } else {
+            e.SyncLifecycle(go);
+        }
+    }
+    // The component's enabled flag changed.
+    static void ComponentChanged(Engine& e, Component* c) {
+        if (e.building()) {
+            e.DeferLifecycle(c->gameObject());
+        } else {
+            e.SyncComponent(c);
+        }
+    }
+    // The component's hook is the empty default: it leaves that hook's list.
+    static void DropHook(Engine& e, Component* c, UpdateHook hook) { e.updates_.Drop(c, hook); }
+};
+
+}  // namespace engine::detail
