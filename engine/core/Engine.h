@@ -17,6 +17,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/core/UpdateList.h"
+#include "engine/core/detail/SlabPool.h"
 
 namespace engine {
 
@@ -136,6 +137,7 @@ private:
         double at;
     };
 
+    detail::SlabPool slabs_;  // first: every object and routine frame goes back to it
     Engine* previous_ = nullptr;
     TimeState time_;
     RoutineScheduler routines_;

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
+#include <new>
 #include <string>
 
 #include "engine/core/Ref.h"
@@ -24,6 +26,12 @@ public:
     bool IsPendingDestroy() const { return pendingDestroy_; }
 
     const std::shared_ptr<detail::Liveness>& Liveness() const { return life_; }
+
+    // Objects and components come from the current engine's slabs, in creation order.
+    static void* operator new(std::size_t size);
+    static void operator delete(void* p, std::size_t size);
+    static void* operator new(std::size_t size, std::align_val_t align);
+    static void operator delete(void* p, std::size_t size, std::align_val_t align);
 
 protected:
     friend class Engine;

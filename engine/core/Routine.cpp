@@ -32,6 +32,13 @@ void Routine::promise_type::unhandled_exception() noexcept {
     }
 }
 
+void* Routine::promise_type::operator new(std::size_t size) {
+    return detail::EngineInternals::AllocateSmall(size);
+}
+void Routine::promise_type::operator delete(void* p, std::size_t size) {
+    detail::EngineInternals::FreeSmall(p, size);
+}
+
 bool Coroutine::IsRunning() const { return state_ && !state_->done; }
 
 Coroutine::Awaiter Coroutine::operator co_await() const { return Awaiter{state_}; }

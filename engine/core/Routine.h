@@ -1,6 +1,7 @@
 #pragma once
 
 #include <coroutine>
+#include <cstddef>
 #include <memory>
 #include <utility>
 
@@ -33,6 +34,9 @@ public:
         std::suspend_always final_suspend() noexcept { return {}; }
         void return_void() noexcept {}
         void unhandled_exception() noexcept;
+        // Frames come from the current engine's slabs, in the order routines are made.
+        static void* operator new(std::size_t size);
+        static void operator delete(void* p, std::size_t size);
     };
     using Handle = std::coroutine_handle<promise_type>;
 
