@@ -10,15 +10,15 @@
 namespace engine {
 
 namespace {
-RoutineWait& SetWait(Routine::Handle h, RoutineWait::Kind kind, double until = 0.0) {
-    Engine& e = Engine::Current();
-    RoutineState* s = h.promise().state;
-    s->SetWait(kind, until);
-    RoutineWait& w = s->wait;
-    if (kind == RoutineWait::Kind::EndOfFrame || kind == RoutineWait::Kind::FixedUpdate) {
-        detail::EngineInternals::Routines(e).Park(*s);
-    }
-    return w;
+// Waits that end at a pass of their own wait in that pass's short list.
+void SetParkedWait(Routine::Handle h, RoutineWait::Kind kind) {
+    h.promise().SetWait(kind, 0.0);
+    detail::EngineInternals::Routines(Engine::Current()).Park(*h.promise().state);
+}
+// Waits for another routine, named in the record.
+void SetRoutineWait(Routine::Handle h, std::shared_ptr<RoutineState> other) {
+    h.promise().SetWait(RoutineWait::Kind::Routine, 0.0);
+    h.promise().state->other = std::move(other);
 }
 }  // namespace
 
@@ -46,7 +46,7 @@ Coroutine::Awaiter Coroutine::operator co_await() const { return Awaiter{state_}
 bool Coroutine::Awaiter::await_ready() const noexcept { return !other || other->done; }
 
 void Coroutine::Awaiter::await_suspend(Routine::Handle h) const {
-    SetWait(h, RoutineWait::Kind::Routine).other = other;
+    SetRoutineWait(h, other);
 }
 
 Routine::Awaiter Routine::operator co_await() && { return Awaiter{std::move(*this), nullptr}; }
@@ -56,16 +56,16 @@ bool Routine::Awaiter::await_suspend(Routine::Handle h) {
     Component* owner = parent ? parent->owner : nullptr;
     started = detail::EngineInternals::Routines(Engine::Current()).Start(owner, std::move(child));
     if (started->done) return false;  // finished in its first step: carry on at once
-    SetWait(h, RoutineWait::Kind::Routine).other = started;
+    SetRoutineWait(h, started);
     return true;
 }
 
 void EndOfFrame::await_suspend(Routine::Handle h) const {
-    SetWait(h, RoutineWait::Kind::EndOfFrame);
+    SetParkedWait(h, RoutineWait::Kind::EndOfFrame);
 }
 
 void WaitForFixedUpdate::await_suspend(Routine::Handle h) const {
-    SetWait(h, RoutineWait::Kind::FixedUpdate);
+    SetParkedWait(h, RoutineWait::Kind::FixedUpdate);
 }
 
 }  // namespace engine
