@@ -6,7 +6,7 @@
 
 namespace engine {
 
-Component::Component() = default;
+Component::Component() : Object(new detail::ComponentRecord) {}
 Component::~Component() = default;
 
 using detail::EngineInternals;
@@ -71,28 +71,28 @@ void Component::InvokeRepeating(std::function<void()> fn, float seconds, float r
 }
 
 void Component::CancelInvoke() {
-    auto list = routines_;
+    auto list = record().routines;
     for (auto& s : list) {
         if (s->isInvoke) EngineInternals::Routines(Engine::Current()).Stop(s);
     }
 }
 
 void Component::CancelInvoke(const std::string& id) {
-    auto list = routines_;
+    auto list = record().routines;
     for (auto& s : list) {
         if (s->isInvoke && s->invokeId == id) EngineInternals::Routines(Engine::Current()).Stop(s);
     }
 }
 
 bool Component::IsInvoking() const {
-    for (auto& s : routines_) {
+    for (auto& s : record().routines) {
         if (s->isInvoke && !s->done) return true;
     }
     return false;
 }
 
 bool Component::IsInvoking(const std::string& id) const {
-    for (auto& s : routines_) {
+    for (auto& s : record().routines) {
         if (s->isInvoke && !s->done && s->invokeId == id) return true;
     }
     return false;

@@ -15,6 +15,18 @@ class Transform;
 class Collider;
 struct Collision;
 
+namespace detail {
+// A component's lifecycle bookkeeping, kept in its record (see ObjectRecord).
+struct ComponentRecord : ObjectRecord {
+    bool awoken = false;
+    bool onEnabled = false;  // OnEnable ran and OnDisable has not
+    bool started = false;
+    bool startQueued = false;
+    int hookSlot[3] = {-1, -1, -1};  // places in the engine's update lists
+    std::vector<std::shared_ptr<RoutineState>> routines;
+};
+}  // namespace detail
+
 // A piece of behaviour or data attached to a game object. The engine calls the lifecycle hooks:
 // Awake when the object first becomes active, OnEnable each time the component becomes active
 // and enabled, Start once before its first Update, Update every frame, FixedUpdate every physics
@@ -84,13 +96,11 @@ private:
     friend class RoutineScheduler;
     friend class UpdateList;
 
+    detail::ComponentRecord& record() const {
+        return *static_cast<detail::ComponentRecord*>(record_);
+    }
+
     GameObject* gameObject_ = nullptr;
-    bool awoken_ = false;
-    bool onEnabled_ = false;  // OnEnable ran and OnDisable has not
-    bool started_ = false;
-    bool startQueued_ = false;
-    int hookSlot_[3] = {-1, -1, -1};  // places in the engine's update lists
-    std::vector<std::shared_ptr<RoutineState>> routines_;
 };
 
 // A component that can be switched on and off.

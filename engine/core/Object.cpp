@@ -11,9 +11,24 @@ int NextInstanceId() {
 }
 }  // namespace
 
-Object::Object() : life_(std::make_shared<detail::Liveness>()), instanceId_(NextInstanceId()) {}
+namespace detail {
+ObjectRecord::ObjectRecord() : life(std::make_shared<Liveness>()), instanceId(NextInstanceId()) {}
+ObjectRecord::~ObjectRecord() = default;
+void* ObjectRecord::operator new(std::size_t size) {
+    return EngineInternals::AllocateSmall(size);
+}
+void ObjectRecord::operator delete(void* p, std::size_t size) {
+    EngineInternals::FreeSmall(p, size);
+}
+}  // namespace detail
 
-Object::~Object() { life_->alive = false; }
+Object::Object() : Object(new detail::ObjectRecord) {}
+Object::Object(detail::ObjectRecord* record) : name(record->name), record_(record) {}
+
+Object::~Object() {
+    record_->life->alive = false;
+    delete record_;
+}
 
 void* Object::operator new(std::size_t size) {
     return detail::EngineInternals::AllocateSmall(size);

@@ -30,7 +30,7 @@ std::shared_ptr<RoutineState> RoutineScheduler::Start(Component* owner, Routine 
     s->slot = active_.size();
     active_.push_back(s->handle);
     records_.push_back(s);
-    if (owner) owner->routines_.push_back(s);
+    if (owner) owner->record().routines.push_back(s);
     Resume(s->handle);
     return s;
 }
@@ -57,7 +57,7 @@ void RoutineScheduler::Finish(RoutineState& s) {
     }
     // The owner's list forgets it now; records_ keeps the record alive until the compaction.
     if (s.owner && s.ownerLife && s.ownerLife->alive) {
-        auto& own = s.owner->routines_;
+        auto& own = s.owner->record().routines;
         auto it = std::find_if(own.begin(), own.end(), [&s](auto& r) { return r.get() == &s; });
         if (it != own.end()) own.erase(it);
     }
@@ -76,7 +76,7 @@ void RoutineScheduler::Stop(const std::shared_ptr<RoutineState>& state) {
 void RoutineScheduler::StopAllOf(Component* owner, bool includeInvokes) {
     if (!owner) return;
     // Copy: stopping takes the routine off the owner's list.
-    auto list = owner->routines_;
+    auto list = owner->record().routines;
     for (auto& s : list) {
         if (!includeInvokes && s->isInvoke) continue;
         Stop(s);

@@ -4,11 +4,13 @@
 
 namespace engine {
 
-bool UpdateList::Ready(const Component* c) { return c->started_ && c->onEnabled_; }
+bool UpdateList::Ready(const Component* c) {
+    return c->record().started && c->record().onEnabled;
+}
 
 void UpdateList::Add(Component* c) {
     for (int h = 0; h < kUpdateHookCount; ++h) {
-        c->hookSlot_[h] = static_cast<int>(lists_[h].size());
+        c->record().hookSlot[h] = static_cast<int>(lists_[h].size());
         lists_[h].push_back({c, Ready(c)});
     }
 }
@@ -19,7 +21,7 @@ void UpdateList::Remove(Component* c) {
 
 void UpdateList::Drop(Component* c, UpdateHook hook) {
     const auto h = static_cast<size_t>(hook);
-    int& slot = c->hookSlot_[h];
+    int& slot = c->record().hookSlot[h];
     if (slot < 0) return;
     lists_[h][static_cast<size_t>(slot)] = {nullptr, false};
     slot = -1;
@@ -29,7 +31,8 @@ void UpdateList::Drop(Component* c, UpdateHook hook) {
 void UpdateList::Refresh(Component* c) {
     const bool ready = Ready(c);
     for (int h = 0; h < kUpdateHookCount; ++h) {
-        if (c->hookSlot_[h] >= 0) lists_[h][static_cast<size_t>(c->hookSlot_[h])].ready = ready;
+        if (c->record().hookSlot[h] >= 0)
+            lists_[h][static_cast<size_t>(c->record().hookSlot[h])].ready = ready;
     }
 }
 
@@ -59,7 +62,8 @@ void UpdateList::Compact() {
     for (int h = 0; h < kUpdateHookCount; ++h) {
         auto& list = lists_[h];
         std::erase_if(list, [](const Entry& e) { return e.c == nullptr; });
-        for (size_t i = 0; i < list.size(); ++i) list[i].c->hookSlot_[h] = static_cast<int>(i);
+        for (size_t i = 0; i < list.size(); ++i)
+            list[i].c->record().hookSlot[h] = static_cast<int>(i);
     }
 }
 

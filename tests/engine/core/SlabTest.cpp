@@ -93,3 +93,13 @@ TEST(Slabs, TwoEnginesKeepTheirOwnSlabs) {
     outer.Frame(1.0 / 60.0);
     EXPECT_EQ(fromOuter->GetComponent<Counter>()->value, 0);
 }
+
+TEST(Slabs, AComponentsOwnFieldsShareTheFirstCacheLineWithItsVtable) {
+    // The bookkeeping lives in the component's record; a small subclass fits one line.
+    EXPECT_LE(sizeof(Counter), 64u);
+    Engine e;
+    Counter* c = GameObject::Create("A")->AddComponent<Counter>();
+    c->name = "Renamed";
+    EXPECT_EQ(c->gameObject()->name, "A");
+    EXPECT_EQ(c->name, "Renamed");
+}
