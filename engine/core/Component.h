@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/ComponentType.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
 
@@ -95,12 +96,14 @@ private:
     friend class GameObject;
     friend class RoutineScheduler;
     friend class UpdateList;
+    friend struct detail::ComponentCast;
 
     detail::ComponentRecord& record() const {
         return *static_cast<detail::ComponentRecord*>(record_);
     }
 
     GameObject* gameObject_ = nullptr;
+    const detail::ComponentType* type_ = nullptr;  // set by AddComponent
 };
 
 // A component that can be switched on and off.
@@ -119,6 +122,18 @@ private:
 #include "engine/core/GameObject.h"
 
 namespace engine {
+
+template <class T>
+T* detail::ComponentCast::To(Component* c) {
+    // static_cast is valid when T is a Component reached through single non-virtual bases,
+    // which is what a simple chain that contains T guarantees.
+    if constexpr (requires(Component * p) { static_cast<T*>(p); }) {
+        if (const ComponentType* type = c->type_; type && type->simple()) {
+            return type->IsA(typeid(T)) ? static_cast<T*>(c) : nullptr;
+        }
+    }
+    return dynamic_cast<T*>(c);
+}
 
 template <class T>
 T* Component::GetComponent() const {

@@ -19,6 +19,10 @@ GameObject* GameObject::Create(std::string name, Transform* parent) {
     return Engine::Current().CreateGameObject(std::move(name), parent);
 }
 
+void GameObject::SetType(Component* c, const detail::ComponentType& type) {
+    c->type_ = &type;
+}
+
 void GameObject::Attach(std::unique_ptr<Component> c) {
     Component* raw = c.get();
     raw->gameObject_ = this;
