@@ -45,6 +45,9 @@ public:
 
     TimeState& time() { return time_; }
     const TimeState& time() const { return time_; }
+    // Counts every change of any transform's local pose or parent: systems that mirror poses
+    // (physics) compare it to skip work when nothing moved.
+    unsigned long long transformChanges() const { return transformChanges_; }
 
     // Systems: callbacks run at a phase of every frame, in the order FrameOrder gives.
     int AddSystem(FramePhase phase, FrameOrder order, std::function<void()> fn);
@@ -163,6 +166,7 @@ private:
     std::vector<std::pair<int, std::function<void(Scene&)>>> sceneLoadedListeners_;
     int nextListenerId_ = 1;
     bool quitRequested_ = false;
+    unsigned long long transformChanges_ = 0;
 };
 
 // The usual free helpers over the current engine.

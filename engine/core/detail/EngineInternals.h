@@ -44,6 +44,7 @@ struct EngineInternals {
             e.SyncComponent(c);
         }
     }
+    static void TransformTouched(Engine& e) { ++e.transformChanges_; }
     // The component's hook is the empty default: it leaves that hook's list.
     static void DropHook(Engine& e, Component* c, UpdateHook hook) { e.updates_.Drop(c, hook); }
 };
