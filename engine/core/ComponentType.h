@@ -10,10 +10,11 @@ class Component;
 
 namespace detail {
 
-// A component class as GetComponent<T> tests it: the class and its chain of single public
-// bases up to Component, read once per class from the compiler's type information. Testing
-// "is this component a T" is then a few pointer comparisons instead of a dynamic_cast; a class
-// with a multiple or virtual base somewhere in its chain leaves the answer to dynamic_cast.
+// A component class as GetComponent<T> tests it: the class and its chain of bases down to
+// Component, read once per class from the compiler's type information. Testing "is this
+// component a T" is then a few pointer comparisons instead of a dynamic_cast. Interfaces beside
+// the chain are fine; a class that reaches Component twice, or through a virtual or non-public
+// base, leaves the answer to dynamic_cast, as does a T that is not a component class.
 class ComponentType {
 public:
     explicit ComponentType(const std::type_info& type);

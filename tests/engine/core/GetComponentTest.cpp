@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Engine.h"
+#include "engine/core/detail/EngineInternals.h"
 
 using namespace engine;
 
@@ -19,6 +20,16 @@ public:
 class Parrot : public Animal, public Noisy {
 public:
     int Loudness() const override { return 7; }
+};
+// The interface first: the component part sits at an offset.
+class Duck : public Noisy, public Animal {
+public:
+    int Loudness() const override { return 3; }
+};
+class VirtualAnimal : public virtual Animal {};
+class Shared : public VirtualAnimal, public Noisy {
+public:
+    int Loudness() const override { return 1; }
 };
 
 }  // namespace
@@ -53,8 +64,18 @@ TEST(GetComponent, FindsTheFirstComponentThatIsAClassOrDerivesFromIt) {
     EXPECT_EQ(go->GetComponentsInChildren<Dog>(), (std::vector<Dog*>{puppy, dog, inChild}));
     EXPECT_EQ(FindObjectOfType<Puppy>(), puppy);
 
-    // The type test answers for single-base chains; the parrot's two bases go to dynamic_cast.
+    // The type test answers for these chains (the parrot's interface lies beside its chain);
+    // a class reaching Component through a virtual base goes to dynamic_cast.
     EXPECT_TRUE(detail::ComponentType::Of<Puppy>().simple());
     EXPECT_TRUE(detail::ComponentType::Of<Transform>().simple());
-    EXPECT_FALSE(detail::ComponentType::Of<Parrot>().simple());
+    EXPECT_TRUE(detail::ComponentType::Of<Parrot>().simple());
+    EXPECT_TRUE(detail::ComponentType::Of<Duck>().simple());
+    EXPECT_FALSE(detail::ComponentType::Of<Shared>().simple());
+    Duck* duck = go->AddComponent<Duck>();
+    Shared* shared = go->AddComponent<Shared>();
+    EXPECT_EQ(go->GetComponents<Noisy>().size(), 3u);
+    EXPECT_EQ(go->GetComponent<Duck>(), duck);
+    EXPECT_EQ(go->GetComponent<Shared>(), shared);
+    EXPECT_EQ(go->GetComponents<Animal>().size(), 6u);
+    EXPECT_EQ(go->GetComponents<VirtualAnimal>(), (std::vector<VirtualAnimal*>{shared}));
 }
