@@ -7,6 +7,7 @@
 
 #include "engine/backend/sdl/SdlRenderImage.h"
 #include "engine/core/Engine.h"
+#include "engine/platform/Assets.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Display.h"
 #include "engine/render/RenderSystem.h"
@@ -217,7 +218,8 @@ TEST(SpriteAtlas, LoadsTheIndexAndItsSheet) {
     }
     LogCapture log;
     Engine e;
-    auto atlas = SpriteAtlas::Load((dir / "items.atlas").string());
+    Assets::SetRoot(dir.string());
+    auto atlas = SpriteAtlas::Load("items.atlas");
     ASSERT_TRUE(atlas->texture());
     EXPECT_EQ(atlas->texture()->width(), 64);
     EXPECT_EQ(atlas->names(), (std::vector<std::string>{"flask", "herb"}));
@@ -232,7 +234,11 @@ TEST(SpriteAtlas, LoadsTheIndexAndItsSheet) {
     EXPECT_EQ(log.Count("outside the sheet"), 1);
     EXPECT_EQ(log.Count("listed twice"), 1);
     // The same path gives the same atlas.
-    EXPECT_EQ(SpriteAtlas::Load((dir / "items.atlas").string()), atlas);
+    EXPECT_EQ(SpriteAtlas::Load("items.atlas"), atlas);
+    // Files are named inside the assets folder only, as every asset is.
+    EXPECT_EQ(SpriteAtlas::Load((dir / "items.atlas").string())->spriteCount(), 0);
+    EXPECT_EQ(log.Count("refused the path"), 1);
+    Assets::SetRoot("");
     std::filesystem::remove_all(dir);
 }
 
@@ -240,7 +246,7 @@ TEST(SpriteAtlas, MissingSpritesAndFilesGiveVisiblePlaceholders) {
     LogCapture log;
     Engine e;
     MakeCamera();
-    auto atlas = SpriteAtlas::Load("assets/sprites/no-such.atlas");
+    auto atlas = SpriteAtlas::Load("sprites/no-such.atlas");
     EXPECT_EQ(atlas->spriteCount(), 0);
     EXPECT_EQ(log.Count("no-such.atlas"), 1);
     auto p1 = atlas->GetSprite("potion");
@@ -264,13 +270,13 @@ TEST(SpriteAtlas, TheGamesOwnSheetsLoadWithTheirPivots) {
     const char* sheets[] = {"characters", "customers", "enemies", "items", "stations",
                             "floor",      "effects",   "ui",      "glyphs",  "logo"};
     for (const char* sheet : sheets) {
-        auto atlas = SpriteAtlas::Load(std::string("assets/sprites/") + sheet + ".atlas");
+        auto atlas = SpriteAtlas::Load(std::string("sprites/") + sheet + ".atlas");
         ASSERT_TRUE(atlas && atlas->texture()) << sheet;
         EXPECT_FALSE(atlas->names().empty()) << sheet;
     }
     EXPECT_EQ(log.Count(LogType::Warning) + log.Count(LogType::Error), 0);
     // A character's pivot is at its feet: near the bottom of the sprite.
-    auto people = SpriteAtlas::Load("assets/sprites/characters.atlas");
+    auto people = SpriteAtlas::Load("sprites/characters.atlas");
     auto body = people->GetSprite("player_skin3_walk1_body");
     ASSERT_TRUE(body);
     EXPECT_LT(body->pivot.y, 0.1f);
