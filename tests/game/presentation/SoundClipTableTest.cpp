@@ -21,7 +21,7 @@ TEST_F(AudioScene, TheClipTableHoldsEverySoundOfTheAssetsInOrder) {
     }
     EXPECT_EQ(SoundTypeName(SOUNDTYPE::MortarAndPestle), "MortarAndPestle");
     EXPECT_EQ(SoundTypeName(SOUNDTYPE::ColorInverterEnd), "ColorInverterEnd");
-    EXPECT_EQ(static_cast<int>(SOUNDTYPE::ColorInverterEnd), kSoundTypeCount - 1);
+    EXPECT_EQ(SoundTypeName(static_cast<SOUNDTYPE>(kSoundTypeCount)), "");
 
     // The manager publishes its table when it starts; Sound reads it.
     AudioManager::_Sounds.clear();
