@@ -2,8 +2,7 @@
 # include folder, where every target would find them, and every target sees the source root,
 # so every target could include engine/backend. Instead, each target that does not own one of
 # these gets a folder in front of its include path holding a header of the same name for every
-# one of them, each an #error that names the owner. Owners: engine/backend/sdl for SDL,
-# engine/physics for Box2D, and engine/backend, app/, tests/ and bench/ for engine/backend.
+# one of them, each an #error that names the owner (the owners: FM_BOUNDARY_OWNERS below).
 # tools/boundary/check_includes.py checks the same rules over the sources (ctest: Boundary.*).
 
 set(FM_BOUNDARY_DIR "${CMAKE_BINARY_DIR}/boundary")
@@ -55,18 +54,56 @@ function(fm_boundary_headers)
   endforeach()
 endfunction()
 
-# Puts the poisoned folders of every layer the target does not own in front of its include
-# path. OWNS: any of sdl, box2d, backend.
-function(fm_boundary target)
-  cmake_parse_arguments(ARG "" "" "OWNS" ${ARGN})
-  get_target_property(type ${target} TYPE)
-  if(type STREQUAL "INTERFACE_LIBRARY")
-    return()  # no sources of its own; its users get their own folders
-  endif()
-  foreach(layer sdl box2d backend)
-    if(NOT layer IN_LIST ARG_OWNS)
-      target_include_directories(${target} BEFORE PRIVATE "${FM_BOUNDARY_DIR}/${layer}")
+# Who owns each layer, by folder (a folder and everything below it); the same table as in
+# tools/boundary/check_includes.py.
+set(FM_BOUNDARY_OWNERS
+  "sdl=engine/backend/sdl"
+  "box2d=engine/physics"
+  "backend=engine/backend" "backend=app" "backend=tests" "backend=bench")
+
+# The layers a folder ("engine/physics", "tests") owns.
+function(fm_boundary_owned folder out)
+  set(owned)
+  foreach(entry ${FM_BOUNDARY_OWNERS})
+    string(REPLACE "=" ";" entry "${entry}")
+    list(GET entry 0 layer)
+    list(GET entry 1 owner)
+    if(folder STREQUAL owner OR folder MATCHES "^${owner}/")
+      list(APPEND owned ${layer})
     endif()
+  endforeach()
+  set(${out} ${owned} PARENT_SCOPE)
+endfunction()
+
+# Puts the poisoned folders of every layer a target does not own in front of its include path,
+# for every target of ours that compiles sources. A target's folder is the one fm_folder_library
+# built it from, else the folder of the CMakeLists.txt that made it. Call once, at the end.
+function(fm_boundary_apply)
+  set(dirs "${CMAKE_SOURCE_DIR}")
+  set(targets)
+  while(dirs)
+    list(POP_FRONT dirs dir)
+    get_property(sub DIRECTORY "${dir}" PROPERTY SUBDIRECTORIES)
+    list(APPEND dirs ${sub})
+    get_property(made DIRECTORY "${dir}" PROPERTY BUILDSYSTEM_TARGETS)
+    list(APPEND targets ${made})
+  endwhile()
+  foreach(target ${targets})
+    get_target_property(type ${target} TYPE)
+    if(NOT type MATCHES "^(STATIC_LIBRARY|SHARED_LIBRARY|OBJECT_LIBRARY|MODULE_LIBRARY|EXECUTABLE)$")
+      continue()
+    endif()
+    get_target_property(folder ${target} FM_FOLDER)
+    if(NOT folder)
+      get_target_property(source_dir ${target} SOURCE_DIR)
+      file(RELATIVE_PATH folder "${CMAKE_SOURCE_DIR}" "${source_dir}")
+    endif()
+    fm_boundary_owned("${folder}" owned)
+    foreach(layer sdl box2d backend)
+      if(NOT layer IN_LIST owned)
+        target_include_directories(${target} BEFORE PRIVATE "${FM_BOUNDARY_DIR}/${layer}")
+      endif()
+    endforeach()
   endforeach()
 endfunction()
 

@@ -15,7 +15,7 @@ std::shared_ptr<SpriteAtlas> SpriteAtlas::Load(const std::string& path, float pi
     if (auto cached = rs.CachedAtlas(path)) return cached;
     std::shared_ptr<SpriteAtlas> atlas;
     if (std::optional<std::string> text = Assets::ReadText(path)) {  // logs a missing file itself
-        std::string dir = std::filesystem::path(path).parent_path().generic_string();
+        std::string dir = std::filesystem::path(path).parent_path().string();
         atlas = Parse(*text, dir, path, pixelsPerUnit);
     } else {
         atlas = std::make_shared<SpriteAtlas>();
@@ -51,9 +51,9 @@ std::shared_ptr<SpriteAtlas> SpriteAtlas::Parse(const std::string& text,
                 return atlas;
             }
             haveSheet = true;
-            std::string sheetPath =
-                directory.empty() ? file
-                                  : (std::filesystem::path(directory) / file).generic_string();
+            std::string sheetPath = directory.empty()
+                                        ? file
+                                        : (std::filesystem::path(directory) / file).string();
             atlas->texture_ = Texture::Load(sheetPath);
             continue;
         }

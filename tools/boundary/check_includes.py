@@ -23,7 +23,8 @@ import sys
 CODE_FOLDERS = ("engine", "game", "scenes", "app", "tests", "bench", "tools")
 SOURCE_ENDINGS = (".h", ".hpp", ".cpp", ".cc", ".inl", ".ipp")
 
-# (what, the include paths that are it, the folders that may include it)
+# (what, the include paths that are it, the folders that may include it); the compiler keeps the
+# same owners (FM_BOUNDARY_OWNERS in cmake/FizzmarketBoundary.cmake).
 RULES = (
     ("SDL", re.compile(r"^(SDL2/)?SDL(_\w+)?\.h$"), ("engine/backend/sdl/",)),
     ("Box2D", re.compile(r"^(box2d/|b2_\w+\.h$|box2d\.h$)"), ("engine/physics/",)),
