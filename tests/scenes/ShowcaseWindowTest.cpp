@@ -10,7 +10,7 @@
 
 #include "engine/backend/sdl/SdlRenderImage.h"
 #include "engine/render/Display.h"
-#include "tests/window/WindowTestSupport.h"
+#include "tests/engine/backend/sdl/WindowTestSupport.h"
 
 using namespace engine;
 

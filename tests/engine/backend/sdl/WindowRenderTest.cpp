@@ -19,7 +19,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "tests/window/WindowTestSupport.h"
+#include "tests/engine/backend/sdl/WindowTestSupport.h"
 
 using namespace engine;
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "InputTestSupport.h"
+#include "tests/engine/input/InputTestSupport.h"
 #include "engine/backend/sdl/SdlGamepadsVirtual.h"
 #include "engine/backend/sdl/SdlHost.h"
 #include "engine/backend/sdl/SdlInput.h"
