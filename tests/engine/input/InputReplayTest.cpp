@@ -22,6 +22,7 @@
 #include "engine/input/TouchJoystick.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
+#include "tests/support/TempDir.h"
 
 using namespace engine;
 
@@ -199,7 +200,8 @@ TEST(InputReplay, EventsAndRecordingsReadBackAsWritten) {
 }
 
 TEST(InputReplay, AReplayedSeededRunEndsInTheSameState) {
-    const std::string path = ::testing::TempDir() + "input_replay_arena.txt";
+    TempDir scratch("replay");
+    const std::string path = scratch / "input_replay_arena.txt";
     std::string recorded;
     {
         Engine e;
@@ -267,7 +269,8 @@ int RunBinary(const std::string& args, std::string& out, const std::string& env 
 }  // namespace
 
 TEST(InputReplayProgram, RecordAndReplayFromTheCommandLine) {
-    const std::string dir = ::testing::TempDir();
+    TempDir scratch("replay");
+    const std::string dir = scratch.path() + "/";
     const std::string in = dir + "replay_in.txt", out = dir + "replay_out.txt", bad = dir + "replay_bad.txt";
     {
         std::ofstream f(in);

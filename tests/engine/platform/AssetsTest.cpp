@@ -6,7 +6,6 @@
 #include "tests/engine/platform/PlatformTestSupport.h"
 
 using namespace engine;
-using platform_test::TempDir;
 namespace fs = std::filesystem;
 
 namespace {

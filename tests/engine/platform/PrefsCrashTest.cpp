@@ -14,7 +14,6 @@
 #include "tests/support/PrefsRecord.h"
 
 using namespace engine;
-using platform_test::TempDir;
 
 namespace {
 

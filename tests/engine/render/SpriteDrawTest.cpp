@@ -15,6 +15,7 @@
 #include "engine/render/SpriteAtlas.h"
 #include "engine/render/SpriteRenderer.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/TempDir.h"
 
 using namespace engine;
 
@@ -53,13 +54,6 @@ std::vector<std::string> Names(const DrawList& l) {
     std::vector<std::string> out;
     for (const DrawRecord& r : l.records) out.emplace_back(r.name());
     return out;
-}
-
-std::filesystem::path TempDir(const std::string& name) {
-    auto dir = std::filesystem::temp_directory_path() /
-               ("fizzmarket-" + name + "-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
-    std::filesystem::create_directories(dir);
-    return dir;
 }
 
 }  // namespace
@@ -198,13 +192,13 @@ TEST(SpriteDraw, CameraPointsRoundTripThroughALetterboxedWindow) {
 }
 
 TEST(SpriteAtlas, LoadsTheIndexAndItsSheet) {
-    auto dir = TempDir("atlas");
+    TempDir dir("atlas");
     ImageRGBA sheet;
     sheet.width = 64;
     sheet.height = 32;
     sheet.pixels.assign(64 * 32 * 4, 200);
     std::string err;
-    ASSERT_TRUE(SavePngRGBA((dir / "items.png").string(), sheet, &err)) << err;
+    ASSERT_TRUE(SavePngRGBA(dir / "items.png", sheet, &err)) << err;
     {
         std::ofstream out(dir / "items.atlas");
         out << "sheet items.png\n"
@@ -218,7 +212,7 @@ TEST(SpriteAtlas, LoadsTheIndexAndItsSheet) {
     }
     LogCapture log;
     Engine e;
-    Assets::SetRoot(dir.string());
+    Assets::SetRoot(dir.path());
     auto atlas = SpriteAtlas::Load("items.atlas");
     ASSERT_TRUE(atlas->texture());
     EXPECT_EQ(atlas->texture()->width(), 64);
@@ -236,10 +230,9 @@ TEST(SpriteAtlas, LoadsTheIndexAndItsSheet) {
     // The same path gives the same atlas.
     EXPECT_EQ(SpriteAtlas::Load("items.atlas"), atlas);
     // Files are named inside the assets folder only, as every asset is.
-    EXPECT_EQ(SpriteAtlas::Load((dir / "items.atlas").string())->spriteCount(), 0);
+    EXPECT_EQ(SpriteAtlas::Load(dir / "items.atlas")->spriteCount(), 0);
     EXPECT_EQ(log.Count("refused the path"), 1);
     Assets::SetRoot("");
-    std::filesystem::remove_all(dir);
 }
 
 TEST(SpriteAtlas, MissingSpritesAndFilesGiveVisiblePlaceholders) {

@@ -35,7 +35,7 @@ TEST_F(AudioScene, TheClipTableHoldsEverySoundOfTheAssetsInOrder) {
 }
 
 TEST_F(AudioScene, AMissingSoundLeavesAGapAndOneLogLineTheRestKeepTheirPlaces) {
-    audiotest::TempDir dir;
+    TempDir dir;
     std::string index;
     for (int i = 0; i < kSoundTypeCount; ++i) {
         const std::string name(SoundTypeName(static_cast<SOUNDTYPE>(i)));

@@ -13,6 +13,7 @@
 #include "engine/core/Engine.h"
 #include "engine/input/GamepadRegistry.h"
 #include "engine/input/Input.h"
+#include "tests/support/TempDir.h"
 
 using namespace engine;
 
@@ -94,8 +95,8 @@ TEST_F(SdlGamepadTest, VirtualPadsPlugInPressAndUnplugThroughSdl) {
 
 TEST_F(SdlGamepadTest, TheMappingDatabaseIsLoadedBeforeControllersStart) {
     namespace fs = std::filesystem;
-    const fs::path dir = fs::path(::testing::TempDir()) / "fm_pad_db";
-    fs::create_directories(dir);
+    TempDir scratch("pad-db");
+    const fs::path dir = scratch.path();
     const std::string db = (dir / "gamecontrollerdb.txt").string();
     unsetenv("SDL_GAMECONTROLLERCONFIG_FILE");
 
@@ -132,5 +133,4 @@ TEST_F(SdlGamepadTest, TheMappingDatabaseIsLoadedBeforeControllersStart) {
         EXPECT_FALSE(g.IsPressed(GamepadButton::East));
     }
     EXPECT_EQ(log.Count("Controller mappings: "), 1);
-    fs::remove_all(dir);
 }
