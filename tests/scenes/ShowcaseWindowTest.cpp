@@ -10,7 +10,7 @@
 
 #include "engine/backend/sdl/SdlRenderImage.h"
 #include "engine/render/Display.h"
-#include "tests/engine/backend/sdl/WindowTestSupport.h"
+#include "tests/support/WindowTestSupport.h"
 #include "tests/support/TempDir.h"
 
 using namespace engine;

@@ -22,7 +22,6 @@
 #include "engine/input/TouchJoystick.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
-#include "tests/support/TempDir.h"
 
 using namespace engine;
 
@@ -200,8 +199,7 @@ TEST(InputReplay, EventsAndRecordingsReadBackAsWritten) {
 }
 
 TEST(InputReplay, AReplayedSeededRunEndsInTheSameState) {
-    TempDir scratch("replay");
-    const std::string path = scratch / "input_replay_arena.txt";
+    const std::string path = ::testing::TempDir() + "input_replay_arena.txt";
     std::string recorded;
     {
         Engine e;
@@ -269,8 +267,7 @@ int RunBinary(const std::string& args, std::string& out, const std::string& env 
 }  // namespace
 
 TEST(InputReplayProgram, RecordAndReplayFromTheCommandLine) {
-    TempDir scratch("replay");
-    const std::string dir = scratch.path() + "/";
+    const std::string dir = ::testing::TempDir();
     const std::string in = dir + "replay_in.txt", out = dir + "replay_out.txt", bad = dir + "replay_bad.txt";
     {
         std::ofstream f(in);

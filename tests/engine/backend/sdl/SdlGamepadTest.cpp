@@ -7,13 +7,13 @@
 #include <vector>
 
 #include "tests/engine/input/InputTestSupport.h"
+#include "tests/support/TempDir.h"
 #include "engine/backend/sdl/SdlGamepadsVirtual.h"
 #include "engine/backend/sdl/SdlHost.h"
 #include "engine/backend/sdl/SdlInput.h"
 #include "engine/core/Engine.h"
 #include "engine/input/GamepadRegistry.h"
 #include "engine/input/Input.h"
-#include "tests/support/TempDir.h"
 
 using namespace engine;
 

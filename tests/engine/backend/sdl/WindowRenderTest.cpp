@@ -19,7 +19,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "tests/engine/backend/sdl/WindowTestSupport.h"
+#include "tests/support/WindowTestSupport.h"
 #include "tests/support/TempDir.h"
 
 using namespace engine;
