@@ -7,10 +7,10 @@
 #include <utility>
 #include <vector>
 
-#include "engine/core/Debug.h"
+#include "tests/support/LogCapture.h"
 #include "tests/support/TempDir.h"
 
-// Small sound files written by the tests themselves (into a TempDir), and a log catcher.
+// Small sound files written by the tests themselves (into a TempDir).
 namespace audiotest {
 
 // 0.4 s of a 440 Hz tone as Ogg Vorbis (22050 Hz mono), encoded with libvorbisenc for these tests.
@@ -102,35 +102,5 @@ inline std::string OggOpus(int channels, std::uint16_t preSkip, std::uint64_t la
     id += '\0';
     return OggPage(9, 0, 2, id) + OggPage(9, lastGranule, 4, std::string(100, 'y'));
 }
-
-// Catches the engine's log lines while it lives (and keeps them off the console).
-class LogCatcher {
-public:
-    LogCatcher() {
-        engine::Debug::SetConsoleEnabled(false);
-        id_ = engine::Debug::AddSink(
-            [this](engine::LogType t, const std::string& line) { lines.emplace_back(t, line); });
-    }
-    ~LogCatcher() {
-        engine::Debug::RemoveSink(id_);
-        engine::Debug::SetConsoleEnabled(true);
-    }
-    LogCatcher(const LogCatcher&) = delete;
-    LogCatcher& operator=(const LogCatcher&) = delete;
-
-    // The lines containing `text`.
-    std::vector<std::string> With(const std::string& text) const {
-        std::vector<std::string> out;
-        for (auto& [t, line] : lines) {
-            if (line.find(text) != std::string::npos) out.push_back(line);
-        }
-        return out;
-    }
-
-    std::vector<std::pair<engine::LogType, std::string>> lines;
-
-private:
-    int id_ = 0;
-};
 
 }  // namespace audiotest
