@@ -17,6 +17,9 @@
 
 namespace platform_test {
 
+// The scratch folder is the shared one (tests/support/TempDir.h), under its old name here too.
+using ::TempDir;
+
 inline std::string ReadFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     std::ostringstream s;
