@@ -159,6 +159,18 @@ TEST(BotInput, SendsOnlyChangesAndItsPadComesBackAsTheSameDevice) {
         bot.Press(GamepadButton::East);
         e.Frame(kStep);
         EXPECT_TRUE(pad.IsPressed(GamepadButton::East));
+
+        // The window loses the focus: everything is let go, and the bot can press again.
+        InputFeed::Of(e).Deliver(InputEvent::FocusChange(false));
+        InputFeed::Of(e).Deliver(InputEvent::FocusChange(true));
+        e.Frame(kStep);
+        EXPECT_FALSE(Input::GetKey(KeyCode::A));
+        EXPECT_FALSE(pad.IsPressed(GamepadButton::East));
+        bot.Hold(KeyCode::A);
+        bot.Press(GamepadButton::East);
+        e.Frame(kStep);
+        EXPECT_TRUE(Input::GetKey(KeyCode::A));
+        EXPECT_TRUE(pad.IsPressed(GamepadButton::East));
     }
     // Gone: what it held is released and its pad unplugged.
     e.Frame(kStep);
