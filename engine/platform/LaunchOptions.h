@@ -18,7 +18,7 @@ struct LaunchOptions {
     std::string scene;           // the scene the run started in
     std::uint32_t seed = 0;      // the run's random seed
     bool headless = false;       // no window and no sound device
-    std::optional<int> stage;    // --stage N: the story stage, 1 to 12
+    std::optional<int> stage;    // --stage N: the story stage, 1 to 12 (13: past the story)
     std::optional<int> players;  // --players N: how many players take part, 1 to 4
     std::optional<int> mode;     // --mode M: the game mode number, -1 to 3
     bool autoplay = false;       // --autoplay: bots play every enabled player
