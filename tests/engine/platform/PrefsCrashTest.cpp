@@ -11,10 +11,9 @@
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/platform/PrefsFile.h"
 #include "tests/engine/platform/PlatformTestSupport.h"
-#include "tests/helpers/PrefsRecord.h"
+#include "tests/support/PrefsRecord.h"
 
 using namespace engine;
-using platform_test::TempDir;
 
 namespace {
 
