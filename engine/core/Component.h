@@ -15,6 +15,7 @@ class GameObject;
 class Transform;
 class Collider;
 struct Collision;
+class DumpWriter;
 
 namespace detail {
 // A component's lifecycle bookkeeping, kept in its record (see ObjectRecord).
@@ -90,6 +91,9 @@ public:
     virtual void OnCollisionEnter(const Collision& collision) {}
     virtual void OnCollisionStay(const Collision& collision) {}
     virtual void OnCollisionExit(const Collision& collision) {}
+
+    // Adds this component's own fields to a state dump (--dump); see SceneDump.
+    virtual void DumpFields(DumpWriter& out) const {}
 
 private:
     friend class Engine;
