@@ -17,7 +17,7 @@ namespace engine {
 RenderSystem& RenderSystem::Of(Engine& engine) {
     if (RenderSystem* s = engine.Service<RenderSystem>()) return *s;
     RenderSystem* s = engine.SetService(std::make_shared<RenderSystem>());
-    engine.AddSystem(FramePhase::Render, 0, [s] { s->RenderFrame(); });
+    engine.AddSystem(FramePhase::Render, FrameOrder::Render, [s] { s->RenderFrame(); });
     return *s;
 }
 
