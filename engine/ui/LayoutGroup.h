@@ -26,7 +26,10 @@ public:
     virtual void Arrange(RectTransform& self) = 0;
     virtual float MinSize(RectTransform& self, int axis) = 0;
     virtual float PreferredSize(RectTransform& self, int axis) = 0;
-    virtual float FlexibleSize(RectTransform& self, int axis) { (void)self, (void)axis; return 0.0f; }
+    virtual float FlexibleSize(RectTransform& self, int axis) {
+        (void)self, (void)axis;
+        return 0.0f;
+    }
 
 protected:
     std::vector<RectTransform*> Children(RectTransform& self) const;

@@ -9,12 +9,14 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Display.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/render/Sprite.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/LayoutGroup.h"
+#include "engine/ui/NineSlice.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
@@ -180,6 +182,16 @@ void UISystem::LayoutNode(GameObject* go, const Rect& parentRect, const Transfor
 // ---------------------------------------------------------------- drawing
 
 void UISystem::Draw(DrawList& out) {
+    focused_ = nullptr;
+    focusStyle_ = nullptr;
+    if (EventSystem* es = eventSystem(); es && es->focusFrame.enabled) {
+        GameObject* sel = es->currentSelectedGameObject();
+        Selectable* s = sel ? sel->GetComponent<Selectable>() : nullptr;
+        if (s && s->isActiveAndEnabled() && s->IsInteractable()) {
+            focused_ = sel;
+            focusStyle_ = &es->focusFrame;
+        }
+    }
     for (Canvas* c : RootCanvases()) {
         if (c->isWorldSpace() && !c->onScreen_) continue;
         UIDrawContext ctx;
@@ -208,6 +220,59 @@ void UISystem::DrawNode(GameObject* go, UIDrawContext ctx, DrawList& out) {
         if (auto* g = dynamic_cast<Graphic*>(comp.get()); g && g->enabled()) g->Populate(out, ctx);
     }
     for (Transform* child : go->transform()->children()) DrawNode(child->gameObject(), ctx, out);
+    if (go == focused_) DrawFocusFrame(go, ctx, out);
+}
+
+void UISystem::DrawFocusFrame(GameObject* go, const UIDrawContext& ctx, DrawList& out) {
+    RectTransform* rt = go->GetComponent<RectTransform>();
+    if (!rt || !focusStyle_) return;
+    const FocusFrame& style = *focusStyle_;
+    Color c = style.color;
+    c.a *= ctx.alpha;
+    if (c.a <= 0.0f) return;
+    const float pad = style.padding;
+    Rect r = rt->rect();
+    r = Rect(r.x - pad, r.y - pad, r.width + 2 * pad, r.height + 2 * pad);
+    if (r.empty()) return;
+    LocalToLogical map(*rt);
+    Color32 vc = Color32::FromColor(c);
+    DrawRecord& rec = out.Begin(DrawLayer::UI, DrawKind::Image);
+    rec.color = c;
+    rec.sortingOrder = ctx.sortingOrder;
+    rec.objectId = go->GetInstanceID();
+    rec.position = go->transform()->position();
+    rec.clipped = ctx.clipped;
+    rec.clip = ctx.clip;
+    if (style.sprite && style.sprite->texture) {
+        rec.sprite = style.sprite;
+        rec.texture = out.TextureIndex(style.sprite->texture);
+        SpriteBorder b = style.sprite->border;
+        if (b.empty()) {
+            AppendNineSlice(out, map, r, *style.sprite, {}, 1.0f, true, vc);
+        } else {
+            AppendNineSlice(out, map, r, *style.sprite, b, style.pixelScale, false, vc);
+        }
+    } else {
+        // A plain outline: four bars inside the padded rectangle.
+        if (!plainFrame_) plainFrame_ = Sprite::Create(nullptr, {0.5f, 0.5f}, 1.0f, "focus_frame");
+        rec.sprite = plainFrame_;
+        const float w = std::min({style.outlineWidth, r.width * 0.5f, r.height * 0.5f});
+        const Rect bars[4] = {Rect(r.x, r.yMax() - w, r.width, w), Rect(r.x, r.y, r.width, w),
+                              Rect(r.x, r.y + w, w, r.height - 2 * w),
+                              Rect(r.xMax() - w, r.y + w, w, r.height - 2 * w)};
+        for (const Rect& q : bars) {
+            Vector2 corners[4] = {map(q.xMin(), q.yMax()), map(q.xMax(), q.yMax()),
+                                  map(q.xMax(), q.yMin()), map(q.xMin(), q.yMin())};
+            out.AddQuad(corners, vc, 0, 0, 1, 1);
+        }
+    }
+    out.End(rec);
+    Vector2 lc[4] = {map(r.xMin(), r.yMin()), map(r.xMin(), r.yMax()), map(r.xMax(), r.yMax()),
+                     map(r.xMax(), r.yMin())};
+    rec.bounds = Rect::MinMaxRect(std::min({lc[0].x, lc[1].x, lc[2].x, lc[3].x}),
+                                  std::min({lc[0].y, lc[1].y, lc[2].y, lc[3].y}),
+                                  std::max({lc[0].x, lc[1].x, lc[2].x, lc[3].x}),
+                                  std::max({lc[0].y, lc[1].y, lc[2].y, lc[3].y}));
 }
 
 // ---------------------------------------------------------------- pointer hits

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "engine/core/Vector2.h"
@@ -14,6 +15,8 @@ class EventSystem;
 class GameObject;
 class Graphic;
 class Selectable;
+class Sprite;
+struct FocusFrame;
 class Transform;
 struct UIDrawContext;
 struct WorldView;
@@ -54,6 +57,7 @@ private:
     void LayoutWorldCanvas(Canvas& c, const WorldView* view);
     void LayoutNode(GameObject* go, const Rect& parentRect, const Transform* parent);
     void DrawNode(GameObject* go, UIDrawContext ctx, DrawList& out);
+    void DrawFocusFrame(GameObject* go, const UIDrawContext& ctx, DrawList& out);
     void RaycastNode(GameObject* go, Vector2 p, bool blocked, bool clipped, const Rect& clip,
                      std::vector<Graphic*>& hits);
 
@@ -62,6 +66,10 @@ private:
     std::vector<Selectable*> selectables_;
     std::vector<EventSystem*> eventSystems_;
     bool overlayAdded_ = false;
+    // The selected widget whose frame this frame's drawing adds, and how.
+    GameObject* focused_ = nullptr;
+    const FocusFrame* focusStyle_ = nullptr;
+    std::shared_ptr<Sprite> plainFrame_;
 };
 
 }  // namespace engine
