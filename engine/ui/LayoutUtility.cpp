@@ -8,16 +8,20 @@
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UISystem.h"
 
 namespace engine {
 
 namespace {
+const UINode& Node(RectTransform* rt) {
+    return UISystem::Current().nodes().Of(rt->gameObject());
+}
 LayoutElement* Element(RectTransform* rt) {
-    auto* le = rt->GetComponent<LayoutElement>();
+    auto* le = Node(rt).layoutElement;
     return le && le->enabled() ? le : nullptr;
 }
 LayoutGroup* Group(RectTransform* rt) {
-    auto* g = rt->GetComponent<LayoutGroup>();
+    auto* g = Node(rt).layoutGroup;
     return g && g->enabled() ? g : nullptr;
 }
 }  // namespace
@@ -40,11 +44,12 @@ float LayoutUtility::GetPreferredSize(RectTransform* rt, int axis) {
         if (v >= 0) return std::max(min, v);
     }
     float pref = 0.0f;
+    const UINode& node = Node(rt);
     if (LayoutGroup* g = Group(rt)) {
         pref = g->PreferredSize(*rt, axis);
-    } else if (auto* t = rt->GetComponent<Text>(); t && t->enabled()) {
+    } else if (auto* t = node.text; t && t->enabled()) {
         pref = axis == 0 ? t->preferredWidth() : t->preferredHeight();
-    } else if (auto* img = rt->GetComponent<Image>(); img && img->enabled() && img->sprite) {
+    } else if (auto* img = node.image; img && img->enabled() && img->sprite) {
         pref = axis == 0 ? img->sprite->rect.width : img->sprite->rect.height;
     }
     return std::max(min, pref);

@@ -99,6 +99,10 @@ std::vector<Canvas*> UISystem::RootCanvases() const {
 // ---------------------------------------------------------------- layout
 
 void UISystem::UpdateLayout() {
+    if (++passesSincePrune_ >= kPrunePasses) {
+        passesSincePrune_ = 0;
+        nodes_.Prune();
+    }
     const float w = static_cast<float>(Display::kLogicalWidth);
     const float h = static_cast<float>(Display::kLogicalHeight);
     const Camera* camera = Camera::main();
@@ -158,18 +162,17 @@ void UISystem::LayoutWorldCanvas(Canvas& c, const WorldView* view) {
 }
 
 void UISystem::LayoutNode(GameObject* go, const Rect& parentRect, const Transform* parent) {
-    RectTransform* rt = go->GetComponent<RectTransform>();
+    const UINode& node = nodes_.Of(go);
+    RectTransform* rt = node.rect;
     Rect mine = parentRect;
     const Transform* under = parent;
     if (rt) {
         rt->Layout(parentRect, parent);
-        if (auto* fit = go->GetComponent<ContentSizeFitter>(); fit && fit->enabled()) {
+        if (auto* fit = node.fitter; fit && fit->enabled()) {
             if (fit->Apply(*rt)) rt->Layout(parentRect, parent);
         }
         if (go->activeInHierarchy()) {
-            if (auto* group = go->GetComponent<LayoutGroup>(); group && group->enabled()) {
-                group->Arrange(*rt);
-            }
+            if (auto* group = node.layoutGroup; group && group->enabled()) group->Arrange(*rt);
         }
         mine = rt->rect();
         under = go->transform();
@@ -202,22 +205,22 @@ void UISystem::Draw(DrawList& out) {
 
 void UISystem::DrawNode(GameObject* go, UIDrawContext ctx, DrawList& out) {
     if (!go->activeInHierarchy()) return;
-    for (const auto& comp : go->components()) {
-        if (auto* g = dynamic_cast<CanvasGroup*>(comp.get()); g && g->enabled()) {
-            ctx.alpha = g->ignoreParentGroups ? g->alpha : ctx.alpha * g->alpha;
-        }
+    const UINode& node = nodes_.Of(go);
+    for (CanvasGroup* g : node.groups) {
+        if (g->enabled()) ctx.alpha = g->ignoreParentGroups ? g->alpha : ctx.alpha * g->alpha;
     }
     if (ctx.alpha <= 0.0f) return;
-    if (auto* m = go->GetComponent<RectMask2D>(); m && m->enabled()) {
-        if (auto* rt = go->GetComponent<RectTransform>()) {
+    if (auto* m = node.mask; m && m->enabled()) {
+        if (auto* rt = node.rect) {
             Rect r = rt->logicalRect();
             ctx.clip = ctx.clipped ? Rect::Intersect(ctx.clip, r) : r;
             ctx.clipped = true;
         }
     }
     if (ctx.clipped && ctx.clip.empty()) return;
-    for (const auto& comp : go->components()) {
-        if (auto* g = dynamic_cast<Graphic*>(comp.get()); g && g->enabled()) g->Populate(out, ctx);
+    // By index: an entry found again while drawing refills its list in place.
+    for (std::size_t i = 0; i < node.graphics.size(); ++i) {
+        if (Graphic* g = node.graphics[i]; g->enabled()) g->Populate(out, ctx);
     }
     for (Transform* child : go->transform()->children()) DrawNode(child->gameObject(), ctx, out);
     if (go == focused_) DrawFocusFrame(go, ctx, out);
@@ -293,13 +296,13 @@ void UISystem::RaycastNode(GameObject* go, Vector2 p, bool blocked, bool clipped
                            std::vector<Graphic*>& hits) {
     if (!go->activeInHierarchy()) return;
     Rect myClip = clip;
-    for (const auto& comp : go->components()) {
-        if (auto* g = dynamic_cast<CanvasGroup*>(comp.get()); g && g->enabled()) {
-            blocked = g->ignoreParentGroups ? !g->blocksRaycasts : (blocked || !g->blocksRaycasts);
-        }
+    const UINode& node = nodes_.Of(go);
+    for (CanvasGroup* g : node.groups) {
+        if (!g->enabled()) continue;
+        blocked = g->ignoreParentGroups ? !g->blocksRaycasts : (blocked || !g->blocksRaycasts);
     }
-    if (auto* m = go->GetComponent<RectMask2D>(); m && m->enabled()) {
-        if (auto* rt = go->GetComponent<RectTransform>()) {
+    if (auto* m = node.mask; m && m->enabled()) {
+        if (auto* rt = node.rect) {
             Rect r = rt->logicalRect();
             myClip = clipped ? Rect::Intersect(clip, r) : r;
             clipped = true;
@@ -311,9 +314,8 @@ void UISystem::RaycastNode(GameObject* go, Vector2 p, bool blocked, bool clipped
         return;
     }
     if (!blocked) {
-        for (const auto& comp : go->components()) {
-            auto* g = dynamic_cast<Graphic*>(comp.get());
-            if (g && g->enabled() && g->raycastTarget && g->HitTest(p)) hits.push_back(g);
+        for (Graphic* g : node.graphics) {
+            if (g->enabled() && g->raycastTarget && g->HitTest(p)) hits.push_back(g);
         }
     }
     for (Transform* child : go->transform()->children()) {

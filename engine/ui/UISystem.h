@@ -5,6 +5,7 @@
 
 #include "engine/core/Vector2.h"
 #include "engine/render/Rect.h"
+#include "engine/ui/UINodeCache.h"
 
 namespace engine {
 
@@ -48,6 +49,11 @@ public:
     // The graphics under a logical point that take the pointer, topmost first.
     std::vector<Graphic*> Raycast(Vector2 logical);
 
+    // Layout passes between forgetting the cached components of objects that are gone.
+    static constexpr int kPrunePasses = 600;
+    // The typed components of each user-interface object, found once.
+    UINodeCache& nodes() { return nodes_; }
+
     UISystem();
 
 private:
@@ -61,6 +67,8 @@ private:
     void RaycastNode(GameObject* go, Vector2 p, bool blocked, bool clipped, const Rect& clip,
                      std::vector<Graphic*>& hits);
 
+    UINodeCache nodes_;
+    int passesSincePrune_ = 0;
     std::vector<Canvas*> canvases_;
     unsigned nextCanvas_ = 1;
     std::vector<Selectable*> selectables_;
