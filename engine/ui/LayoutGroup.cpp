@@ -8,9 +8,14 @@
 
 namespace engine {
 
+UINodeCache& LayoutGroup::nodes() const {
+    if (!nodes_) nodes_ = &UISystem::Current().nodes();
+    return *nodes_;
+}
+
 std::vector<RectTransform*> LayoutGroup::Children(RectTransform& self) const {
     std::vector<RectTransform*> out;
-    UINodeCache& nodes = UISystem::Current().nodes();
+    UINodeCache& nodes = this->nodes();
     for (Transform* t : self.transform()->children()) {
         GameObject* go = t->gameObject();
         if (!go->activeInHierarchy()) continue;
