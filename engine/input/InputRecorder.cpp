@@ -19,15 +19,26 @@ InputRecorder::InputRecorder(Engine& engine, const std::string& path,
     out_.flush();
     ok_ = true;
     observer_ = InputFeed::Of(engine).AddObserver([this](long long frame, const InputEvent& e) {
-        out_ << frame << ' ' << FormatInputEvent(e) << '\n';
-        ++events_;
+        // Seen by the game from `frame`: written once that frame has run (WriteSeen).
+        pending_.push_back({frame, std::to_string(frame) + ' ' + FormatInputEvent(e) + '\n'});
         dirty_ = true;
     });
     system_ = engine.AddSystem(FramePhase::FrameEnd, 1000, [this] {
         if (!dirty_) return;
-        out_.flush();
-        dirty_ = false;
+        WriteSeen();
     });
+}
+
+void InputRecorder::WriteSeen() {
+    // Events given during a frame (a bot's) are seen in the next one: they wait until then, and
+    // the run's last frame leaves out those no frame saw.
+    const long long now = engine_.time().frameCount;
+    size_t n = 0;
+    while (n < pending_.size() && pending_[n].first <= now) out_ << pending_[n++].second;
+    events_ += static_cast<long long>(n);
+    pending_.erase(pending_.begin(), pending_.begin() + static_cast<std::ptrdiff_t>(n));
+    out_.flush();
+    dirty_ = !pending_.empty();
 }
 
 InputRecorder::~InputRecorder() { Finish(); }
@@ -35,6 +46,7 @@ InputRecorder::~InputRecorder() { Finish(); }
 void InputRecorder::Finish() {
     if (!ok_ || finished_) return;
     finished_ = true;
+    WriteSeen();
     InputFeed::Of(engine_).RemoveObserver(observer_);
     engine_.RemoveSystem(system_);
     out_ << "end " << engine_.time().frameCount << '\n';
