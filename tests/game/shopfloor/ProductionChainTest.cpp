@@ -246,16 +246,16 @@ TEST_F(ProductionChain, FillingAFilledPartIsRefusedWithAShakeAndASoftSound) {
     Run(0.1);
     ItemInfo* second = Item(FloorItem::Dust, ColorType::Blue, {3, 0, -3});
     Run(0.1);
-    Vector3 home = dustTank->transform()->position();
+    Quaternion home = dustTank->transform()->rotation();
     mixer->ClearRecord();
     dustTank->ActivateObject(nullptr, second->gameObject());
     EXPECT_TRUE(second->gameObject()->activeSelf());  // still the player's
     ASSERT_EQ(mixer->PlaysOf("Fail").size(), 1u);
     EXPECT_LT(mixer->PlaysOf("Fail")[0].volume, 0.5f);
     Run(0.04);
-    EXPECT_NE(dustTank->transform()->position(), home);
+    EXPECT_FALSE(dustTank->transform()->rotation() == home);
     Run(0.5);
-    EXPECT_EQ(dustTank->transform()->position(), home);
+    EXPECT_TRUE(dustTank->transform()->rotation() == home);
     EXPECT_EQ(dustTank->ObjectItems[1].Object->GetComponent<SpriteRenderer>()->color, firstColour);
 }
 
