@@ -81,6 +81,36 @@ void PlayerController::OnDisable() {
 
 void PlayerController::Start() {
     ColorIndicator();
+    SetSkillFromSkin();
+}
+
+void PlayerController::SetSkillFromSkin() {
+    SkillType = CharacterSkillType::Unknown;
+    switch (Skin()) {
+        case 1:
+            SkillType = CharacterSkillType::Mary;
+            // With skills off the tips come from the day's counter instead of the items.
+            if (!GameSettings::EnableUsingSkills) {
+                if (auto* round = FindObjectOfType<GamePlayManager>()) round->MoneyTipsBonus += 1;
+            }
+            break;
+        case 9:
+            SkillType = CharacterSkillType::Loki;
+            if (!GameSettings::EnableUsingSkills) {
+                if (auto* customers = FindObjectOfType<CustomerManager>()) {
+                    customers->WaitTimeFactor -= 0.1f;
+                }
+            }
+            break;
+        case 5:
+            SkillType = CharacterSkillType::Surt;
+            break;
+        case 3:
+            SkillType = CharacterSkillType::Cammy;
+            break;
+        default:
+            break;
+    }
 }
 
 // ---- movement (physics steps)
