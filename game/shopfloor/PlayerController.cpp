@@ -81,11 +81,10 @@ void PlayerController::FixedUpdate() {
         GamepadControl(dir, dir);
     } else if (GamepadIndex == -1) {
         KeyboardControl();
-    } else if (GamepadManager::GamepadExist(GamepadIndex)) {
-        if (!(GamepadIndex == 0 && InMainMenu())) {
-            GamepadControl(GamepadManager::LeftStickValue(GamepadIndex),
-                           GamepadManager::DPadValue(GamepadIndex));
-        }
+    } else if (const Gamepad pad = GamepadManager::PlayerPad(PlayerIndex, GamepadIndex);
+               pad.valid()) {
+        // An unplugged pad reads neutral until it comes back to this player.
+        if (!(GamepadIndex == 0 && InMainMenu())) GamepadControl(pad.leftStick(), pad.dpad());
     }
     MoveInDirection(_MoveState);
 }
@@ -168,8 +167,9 @@ void PlayerController::MoveInDirectionGamepad(Vector2 v) {
 }
 
 void PlayerController::MoveBy(const Vector3& delta) {
+    // The body the character belongs to moves (the character may be a child that only turns).
     GameObject* character = PlayerCharacter ? PlayerCharacter.get() : gameObject();
-    Rigidbody* body = character->GetComponent<Rigidbody>();
+    Rigidbody* body = character->GetComponentInParent<Rigidbody>();
     if (!body) {
         character->transform()->Translate(delta);
         return;
@@ -249,8 +249,9 @@ void PlayerController::HandleActionInput() {
         if (Input::GetKeyDown(KeyAction) && Time::timeScale() > 0.0f) PlayerAction();
         return;
     }
-    if (!GamepadManager::GamepadExist(GamepadIndex)) return;
-    if (GamepadManager::SouthButtonValue(GamepadIndex) != 1.0f) {
+    const Gamepad pad = GamepadManager::PlayerPad(PlayerIndex, GamepadIndex);
+    if (!pad.valid()) return;
+    if (pad.southButton() != 1.0f) {
         ActionButtonDown = false;
         ActionButtonUp = true;
         return;
@@ -271,10 +272,10 @@ Routine PlayerController::ActionCooldown() {
 
 void PlayerController::DpadSkinSelection() {
     if (!GameSettings::EnableDpadSkinSelection || GamepadIndex < 0 || !InMainMenu()) return;
-    auto pad = GamepadManager::GetGamepad(GamepadIndex);
-    if (!pad) return;
-    const float left = pad->dpadLeft();
-    const float right = pad->dpadRight();
+    const Gamepad pad = GamepadManager::PlayerPad(PlayerIndex, GamepadIndex);
+    if (!pad.valid()) return;
+    const float left = pad.dpadLeft();
+    const float right = pad.dpadRight();
     if (left < 0.5f && right < 0.5f) {
         DPadEnabled = true;
         return;
