@@ -173,6 +173,7 @@ Routine GamePlayManager::GameTimer() {
         TimeSecounds = kNoLimit;
     }
     engine::Debug::Log("Game Time: " + std::to_string(TimeSecounds));
+    timedDay_ = TimeSecounds != kNoLimit;
 
     while (TimeSecounds > 0 || TimeSecounds == kNoLimit) {
         for (auto& label : TimeSecoundsTexts) SetText(label, MathFormat::TimerMMSS(TimeSecounds));

@@ -98,6 +98,8 @@ public:
     void TogglePause();
     bool IsPaused() const;
     bool DayEnded() const { return dayEnded_; }
+    // The timer counts this day down (it started with a limit).
+    bool TimedDay() const { return timedDay_; }
     int TotalMoneyAtStart() const { return TotalMoney; }
     // The day's goal as the results tell it: the stage's money goal in the story modes, the
     // customer goal on a customer-goal day, none otherwise.
@@ -132,6 +134,7 @@ private:
     bool BeepsStarted = false;
     bool CustomersCountReached = false;
     bool dayEnded_ = false;
+    bool timedDay_ = false;
     bool pausedLastFrame_ = false;
     std::vector<engine::Ref<engine::GameObject>> heldPlayers_;
 };
