@@ -19,22 +19,34 @@ InputRecorder::InputRecorder(Engine& engine, const std::string& path,
     out_.flush();
     ok_ = true;
     observer_ = InputFeed::Of(engine).AddObserver([this](long long frame, const InputEvent& e) {
-        out_ << frame << ' ' << FormatInputEvent(e) << '\n';
-        ++events_;
-        dirty_ = true;
+        pending_.push_back(std::to_string(frame) + ' ' + FormatInputEvent(e) + '\n');
+        pendingFrames_.push_back(frame);
     });
-    system_ = engine.AddSystem(FramePhase::FrameEnd, 1000, [this] {
-        if (!dirty_) return;
-        out_.flush();
-        dirty_ = false;
-    });
+    system_ = engine.AddSystem(FramePhase::FrameEnd, 1000, [this] { WriteSeen(); });
 }
 
-InputRecorder::~InputRecorder() { Finish(); }
+void InputRecorder::WriteSeen() {
+    // Events given during a frame (a bot's) are seen in the next one: they wait until then, and
+    // the run's last frame leaves out those no frame saw.
+    const long long now = engine_.time().frameCount;
+    size_t n = 0;
+    while (n < pending_.size() && pendingFrames_[n] <= now) out_ << pending_[n++];
+    if (n == 0) return;
+    events_ += static_cast<long long>(n);
+    pending_.erase(pending_.begin(), pending_.begin() + static_cast<std::ptrdiff_t>(n));
+    pendingFrames_.erase(pendingFrames_.begin(),
+                         pendingFrames_.begin() + static_cast<std::ptrdiff_t>(n));
+    out_.flush();
+}
+
+InputRecorder::~InputRecorder() {
+    Finish();
+}
 
 void InputRecorder::Finish() {
     if (!ok_ || finished_) return;
     finished_ = true;
+    WriteSeen();
     InputFeed::Of(engine_).RemoveObserver(observer_);
     engine_.RemoveSystem(system_);
     out_ << "end " << engine_.time().frameCount << '\n';

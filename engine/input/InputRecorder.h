@@ -4,13 +4,15 @@
 #include <fstream>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace engine {
 
 class Engine;
 
-// Writes every input event the engine's feed receives to a recording file as it happens (see
-// InputRecording), flushed at the end of each frame, and the end line when it finishes. It must
+// Writes every input event the engine's feed receives to a recording file (see InputRecording)
+// at the end of the frame that first sees it, and the end line when it finishes; events that no
+// frame saw before the end are left out. It must
 // not outlive its engine.
 class InputRecorder {
 public:
@@ -28,11 +30,14 @@ public:
     void Finish();
 
 private:
+    void WriteSeen();
+
     Engine& engine_;
     std::string path_;
     std::ofstream out_;
     bool ok_ = false;
-    bool dirty_ = false;
+    std::vector<std::string> pending_;  // formatted lines not yet seen by a frame
+    std::vector<long long> pendingFrames_;
     bool finished_ = false;
     std::string error_;
     long long events_ = 0;

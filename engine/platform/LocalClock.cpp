@@ -3,6 +3,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <memory>
+
+#include "engine/core/Engine.h"
 
 namespace engine {
 
@@ -15,8 +18,89 @@ std::string LocalDateTime::ToRoundTripString() const {
     return buf;
 }
 
+namespace {
+
+// The engine service behind a fixed clock.
+struct FixedLocalClock {
+    std::chrono::system_clock::time_point at;
+    double realtimeAtFix = 0.0;
+};
+
+bool Digits(const std::string& s, size_t from, size_t count, int& out) {
+    if (from + count > s.size()) return false;
+    out = 0;
+    for (size_t i = from; i < from + count; ++i) {
+        if (s[i] < '0' || s[i] > '9') return false;
+        out = out * 10 + (s[i] - '0');
+    }
+    return true;
+}
+
+}  // namespace
+
 LocalDateTime LocalClock::Now() {
+    if (Engine* e = Engine::TryCurrent()) {
+        if (const FixedLocalClock* f = e->Service<FixedLocalClock>()) {
+            const double since = e->time().realtime - f->realtimeAtFix;
+            // Whole microseconds: 180 frames of 1/60 s are three seconds, not a hair less.
+            return At(f->at + std::chrono::round<std::chrono::microseconds>(
+                                  std::chrono::duration<double>(since)));
+        }
+    }
     return At(std::chrono::system_clock::now());
+}
+
+void LocalClock::Fix(Engine& engine, std::chrono::system_clock::time_point moment) {
+    auto f = std::make_shared<FixedLocalClock>();
+    f->at = moment;
+    f->realtimeAtFix = engine.time().realtime;
+    engine.SetService(std::move(f));
+}
+
+bool LocalClock::Fix(Engine& engine, const std::string& text, std::string& error) {
+    auto moment = ParseLocal(text, error);
+    if (!moment) return false;
+    Fix(engine, *moment);
+    return true;
+}
+
+void LocalClock::Unfix(Engine& engine) {
+    engine.SetService(std::shared_ptr<FixedLocalClock>());
+}
+
+bool LocalClock::fixed(const Engine& engine) {
+    return engine.Service<FixedLocalClock>() != nullptr;
+}
+
+std::optional<std::chrono::system_clock::time_point> LocalClock::ParseLocal(const std::string& s,
+                                                                            std::string& error) {
+    std::tm tm{};
+    int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;
+    bool ok = (s.size() == 10 || s.size() == 16 || s.size() == 19) && Digits(s, 0, 4, year) &&
+              s[4] == '-' && Digits(s, 5, 2, month) && s[7] == '-' && Digits(s, 8, 2, day);
+    if (ok && s.size() > 10) {
+        ok = s[10] == 'T' && Digits(s, 11, 2, hour) && s[13] == ':' && Digits(s, 14, 2, minute);
+        if (ok && s.size() == 19) ok = s[16] == ':' && Digits(s, 17, 2, second);
+    }
+    ok = ok && year >= 1970 && month >= 1 && month <= 12 && day >= 1 && day <= 31 && hour <= 23 &&
+         minute <= 59 && second <= 59;
+    if (ok) {
+        tm.tm_year = year - 1900;
+        tm.tm_mon = month - 1;
+        tm.tm_mday = day;
+        tm.tm_hour = hour;
+        tm.tm_min = minute;
+        tm.tm_sec = second;
+        tm.tm_isdst = -1;
+        ::tzset();
+        const std::time_t t = std::mktime(&tm);
+        // mktime moves 30 February to March: such a day does not exist.
+        if (t != static_cast<std::time_t>(-1) && tm.tm_mday == day && tm.tm_mon == month - 1) {
+            return std::chrono::system_clock::from_time_t(t);
+        }
+    }
+    error = "'" + s + "' is not a date like 2026-12-24 or 2026-12-24T18:30";
+    return std::nullopt;
 }
 
 LocalDateTime LocalClock::At(std::chrono::system_clock::time_point moment) {

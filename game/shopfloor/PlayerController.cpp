@@ -168,8 +168,9 @@ void PlayerController::MoveInDirectionGamepad(Vector2 v) {
 }
 
 void PlayerController::MoveBy(const Vector3& delta) {
+    // The body the character belongs to moves (the character may be a child that only turns).
     GameObject* character = PlayerCharacter ? PlayerCharacter.get() : gameObject();
-    Rigidbody* body = character->GetComponent<Rigidbody>();
+    Rigidbody* body = character->GetComponentInParent<Rigidbody>();
     if (!body) {
         character->transform()->Translate(delta);
         return;

@@ -13,6 +13,7 @@
 #include "engine/core/Engine.h"
 #include "engine/input/GamepadRegistry.h"
 #include "engine/input/Input.h"
+#include "engine/input/PlayerDevices.h"
 
 using namespace engine;
 
@@ -107,7 +108,8 @@ TEST_F(SdlGamepadTest, TheMappingDatabaseIsLoadedBeforeControllersStart) {
     }
     // South and east swapped, and a name of our own.
     std::ofstream(db) << "# test mappings\n"
-                      << guid << ",Fizz Mapped Pad,a:b1,b:b0,x:b2,y:b3,back:b4,guide:b5,start:b6,"
+                      << guid
+                      << ",Fizz Mapped Pad,a:b1,b:b0,x:b2,y:b3,back:b4,guide:b5,start:b6,"
                          "leftstick:b7,rightstick:b8,leftshoulder:b9,rightshoulder:b10,dpup:b11,"
                          "dpdown:b12,dpleft:b13,dpright:b14,leftx:a0,lefty:a1,rightx:a2,righty:a3,"
                          "lefttrigger:a4,righttrigger:a5,platform:Linux,\n";
@@ -133,4 +135,35 @@ TEST_F(SdlGamepadTest, TheMappingDatabaseIsLoadedBeforeControllersStart) {
     }
     EXPECT_EQ(log.Count("Controller mappings: "), 1);
     fs::remove_all(dir);
+}
+
+TEST_F(SdlGamepadTest, ARepluggedSdlPadReturnsToItsPlayer) {
+    SdlInput input(e, host, Options());
+    ASSERT_NE(input.gamepads(), nullptr);
+    SdlVirtualGamepad first("First Pad"), second("Second Pad");
+    ASSERT_TRUE(first.Plug()) << first.error();
+    ASSERT_TRUE(second.Plug()) << second.error();
+    Step();
+    PlayerDevices& players = PlayerDevices::Of(e);
+    Gamepad one = players.PadFor(0, 0), two = players.PadFor(1, 1);
+    ASSERT_EQ(one.name(), "First Pad");
+    ASSERT_EQ(two.name(), "Second Pad");
+
+    first.Unplug();
+    second.SetAxis(GamepadAxis::LeftStickX, 1.0f);
+    Step();
+    EXPECT_FALSE(players.connected(0));
+    EXPECT_EQ(players.PadFor(0, 0).leftStick(), Vector2(0, 0))
+        << "player 1 does not get the second pad";
+    EXPECT_NEAR(players.PadFor(1, 1).leftStick().x, 1.0f, 1e-4);
+
+    ASSERT_TRUE(first.Plug()) << first.error();  // a new SDL instance of the same device
+    Step();
+    first.SetAxis(GamepadAxis::LeftStickY, 1.0f);
+    Step();
+    EXPECT_EQ(players.PadFor(0, 0), one);
+    EXPECT_TRUE(players.connected(0));
+    EXPECT_NEAR(players.PadFor(0, 0).leftStick().y, 1.0f, 1e-4);
+    EXPECT_EQ(players.PadFor(1, 1), two);
+    EXPECT_EQ(log.Count("Player 1's pad 'First Pad' is back"), 1);
 }

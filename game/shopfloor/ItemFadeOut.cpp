@@ -1,0 +1,19 @@
+#include "game/shopfloor/ItemFadeOut.h"
+
+#include "engine/core/Engine.h"
+
+using namespace engine;
+
+void ItemFadeOut::Start() {
+    if (!rend) rend = GetComponent<SpriteRenderer>();
+    StartCoroutine(FadeOut());
+}
+
+Routine ItemFadeOut::FadeOut() {
+    co_await WaitForSeconds{3.0f};
+    while (rend && rend->color.a >= 0.0f) {
+        rend->color.a -= 0.1f;
+        co_await WaitForSeconds{0.1f};
+    }
+    Destroy(gameObject());
+}

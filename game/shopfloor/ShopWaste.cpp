@@ -1,0 +1,5 @@
+#include "game/shopfloor/ShopWaste.h"
+
+ShopWaste ShopWaste::Find() {
+    return {};
+}
