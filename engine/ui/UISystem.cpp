@@ -4,6 +4,9 @@
 #include <memory>
 
 #include "engine/core/Engine.h"
+#include "engine/core/Quaternion.h"
+#include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Display.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/ui/Canvas.h"
@@ -32,7 +35,9 @@ UISystem& UISystem::Of(Engine& engine) {
     return *s;
 }
 
-UISystem& UISystem::Current() { return Of(Engine::Current()); }
+UISystem& UISystem::Current() {
+    return Of(Engine::Current());
+}
 
 UISystem* UISystem::TryCurrent() {
     Engine* e = Engine::TryCurrent();
@@ -44,19 +49,25 @@ void UISystem::Register(Canvas* c) {
     c->sequence_ = nextCanvas_++;
     canvases_.push_back(c);
 }
-void UISystem::Unregister(Canvas* c) { std::erase(canvases_, c); }
+void UISystem::Unregister(Canvas* c) {
+    std::erase(canvases_, c);
+}
 void UISystem::Register(Selectable* s) {
     if (std::find(selectables_.begin(), selectables_.end(), s) == selectables_.end()) {
         selectables_.push_back(s);
     }
 }
-void UISystem::Unregister(Selectable* s) { std::erase(selectables_, s); }
+void UISystem::Unregister(Selectable* s) {
+    std::erase(selectables_, s);
+}
 void UISystem::Register(EventSystem* e) {
     if (std::find(eventSystems_.begin(), eventSystems_.end(), e) == eventSystems_.end()) {
         eventSystems_.push_back(e);
     }
 }
-void UISystem::Unregister(EventSystem* e) { std::erase(eventSystems_, e); }
+void UISystem::Unregister(EventSystem* e) {
+    std::erase(eventSystems_, e);
+}
 
 EventSystem* UISystem::eventSystem() const {
     for (EventSystem* e : eventSystems_) {
@@ -70,9 +81,15 @@ std::vector<Canvas*> UISystem::RootCanvases() const {
     for (Canvas* c : canvases_) {
         if (c->isRootCanvas() && c->isActiveAndEnabled()) roots.push_back(c);
     }
+    // World canvases first (under the screen's), back to front: by order, then from the top of
+    // the screen down; screen canvases by order.
     std::stable_sort(roots.begin(), roots.end(), [](Canvas* a, Canvas* b) {
-        return a->sortingOrder != b->sortingOrder ? a->sortingOrder < b->sortingOrder
-                                                  : a->sequence_ < b->sequence_;
+        if (a->isWorldSpace() != b->isWorldSpace()) return a->isWorldSpace();
+        if (a->sortingOrder != b->sortingOrder) return a->sortingOrder < b->sortingOrder;
+        if (a->isWorldSpace() && a->logicalAnchor_.y != b->logicalAnchor_.y) {
+            return a->logicalAnchor_.y < b->logicalAnchor_.y;
+        }
+        return a->sequence_ < b->sequence_;
     });
     return roots;
 }
@@ -82,7 +99,13 @@ std::vector<Canvas*> UISystem::RootCanvases() const {
 void UISystem::UpdateLayout() {
     const float w = static_cast<float>(Display::kLogicalWidth);
     const float h = static_cast<float>(Display::kLogicalHeight);
+    const Camera* camera = Camera::main();
+    const WorldView view = camera ? camera->view() : WorldView{};
     for (Canvas* c : RootCanvases()) {
+        if (c->isWorldSpace()) {
+            LayoutWorldCanvas(*c, camera ? &view : nullptr);
+            continue;
+        }
         RectTransform* rt = c->rectTransform();
         Transform* t = c->transform();
         float s = c->scaleFactor();
@@ -100,6 +123,36 @@ void UISystem::UpdateLayout() {
         }
         for (Transform* child : t->children()) LayoutNode(child->gameObject(), rt->rect(), t);
     }
+}
+
+void UISystem::LayoutWorldCanvas(Canvas& c, const WorldView* view) {
+    Transform* target = c.followed();
+    c.onScreen_ = false;
+    if (!view || !target || !target->gameObject()->activeInHierarchy()) return;
+    const float h = static_cast<float>(Display::kLogicalHeight);
+    Vector2 anchor = view->ToLogical(target->position() + c.worldOffset);
+    c.logicalAnchor_ = anchor;
+    RectTransform* rt = c.rectTransform();
+    Transform* t = c.transform();
+    // Canvas units are logical pixels here, times the camera's zoom when asked.
+    float s = c.scaleWithCamera ? view->pixelsPerUnit / kDefaultPixelsPerUnit : 1.0f;
+    Vector3 scale(s, s, 1.0f);
+    if (Transform* p = t->parent()) {
+        // Undo the followed object's own turn and scale: widgets stay upright and sized.
+        Vector3 ps = p->lossyScale();
+        scale = {ps.x != 0 ? s / ps.x : s, ps.y != 0 ? s / ps.y : s, 1.0f};
+        if (!(t->rotation() == Quaternion::identity())) t->set_rotation(Quaternion::identity());
+    } else if (!(t->localRotation() == Quaternion::identity())) {
+        t->set_localRotation(Quaternion::identity());
+    }
+    if (!(t->localScale() == scale)) t->set_localScale(scale);
+    rt->SetAnchors({0, 0}, {0, 0});
+    t->set_position({anchor.x, h - anchor.y, 0.0f});
+    rt->Layout(Rect(), t->parent());
+    Rect shown = rt->logicalRect();
+    c.onScreen_ = view->Visible(shown);
+    if (!c.onScreen_) return;
+    for (Transform* child : t->children()) LayoutNode(child->gameObject(), rt->rect(), t);
 }
 
 void UISystem::LayoutNode(GameObject* go, const Rect& parentRect, const Transform* parent) {
@@ -128,6 +181,7 @@ void UISystem::LayoutNode(GameObject* go, const Rect& parentRect, const Transfor
 
 void UISystem::Draw(DrawList& out) {
     for (Canvas* c : RootCanvases()) {
+        if (c->isWorldSpace() && !c->onScreen_) continue;
         UIDrawContext ctx;
         ctx.sortingOrder = c->sortingOrder;
         DrawNode(c->gameObject(), ctx, out);
@@ -161,6 +215,7 @@ void UISystem::DrawNode(GameObject* go, UIDrawContext ctx, DrawList& out) {
 std::vector<Graphic*> UISystem::Raycast(Vector2 logical) {
     std::vector<Graphic*> all;
     for (Canvas* c : RootCanvases()) {
+        if (c->isWorldSpace() && !c->onScreen_) continue;
         std::vector<Graphic*> hits;
         RaycastNode(c->gameObject(), logical, false, false, Rect(), hits);
         // Later canvases and later elements are drawn on top.

@@ -16,6 +16,7 @@ class Graphic;
 class Selectable;
 class Transform;
 struct UIDrawContext;
+struct WorldView;
 
 // The engine's user interface: its canvases, widgets and event systems. Every frame it lays the
 // canvases out and draws them over the world (an overlay of the render system); the event system
@@ -47,6 +48,10 @@ public:
     UISystem();
 
 private:
+    // The logical pixels a world unit covers under the default camera; world canvases that
+    // scale with the camera are at their size there.
+    static constexpr float kDefaultPixelsPerUnit = 108.0f;
+    void LayoutWorldCanvas(Canvas& c, const WorldView* view);
     void LayoutNode(GameObject* go, const Rect& parentRect, const Transform* parent);
     void DrawNode(GameObject* go, UIDrawContext ctx, DrawList& out);
     void RaycastNode(GameObject* go, Vector2 p, bool blocked, bool clipped, const Rect& clip,
