@@ -492,8 +492,7 @@ void ObjectController::HandOutFlask(PlayerController* player) {
 }
 
 void ObjectController::SetStationLookShown(bool on) {
-    if (ObjectSpriteRender) ObjectSpriteRender->set_enabled(on);
-    for (auto* box : GetComponents<BoxCollider>()) box->set_enabled(on);
+    gameObject()->SetActive(on);
 }
 
 void ObjectController::EndOfProcess() {
