@@ -5,6 +5,7 @@
 #include "scenes/EngineDemoScene.h"
 #include "scenes/EngineShowcaseScene.h"
 #include "scenes/PresentationDemoScene.h"
+#include "scenes/ShopScene.h"
 
 void RegisterScenes(engine::Engine& engine) {
     // Until the game's own start-up sequence exists, starting up opens the engine showcase.
@@ -14,4 +15,5 @@ void RegisterScenes(engine::Engine& engine) {
     engine.RegisterScene(kDemoScene, BuildEngineDemoScene);
     engine.RegisterScene(kShowcaseScene, BuildEngineShowcaseScene);
     engine.RegisterScene(kPresentationDemoScene, BuildPresentationDemoScene);
+    engine.RegisterScene(kShopScene, BuildShopScene);
 }
