@@ -30,39 +30,13 @@ Text* Label(Transform* parent, const std::string& name, const std::string& text,
 }
 
 RectTransform* SlicedPanel(Transform* parent, const std::string& name, const std::string& sprite,
-                           float insetPixels) {
+                           float pixelScale) {
     RectTransform* root = RectTransform::Create(name, parent);
-    std::shared_ptr<Sprite> whole = UiAtlas()->GetSprite(sprite);
-    const Rect r = whole->rect;
-    const float in = insetPixels;
-    const float xs[4] = {r.x, r.x + in, r.x + r.width - in, r.x + r.width};
-    const float ys[4] = {r.y, r.y + in, r.y + r.height - in, r.y + r.height};  // top down
-    const float edge = in * kPixel;
-    for (int row = 0; row < 3; ++row) {
-        for (int col = 0; col < 3; ++col) {
-            RectTransform* part = RectTransform::Create(name + " part", root);
-            // Corners pinned, edges and middle stretched (rows counted from the top).
-            const float ax0 = col == 2 ? 1.0f : 0.0f;
-            const float ax1 = col == 0 ? 0.0f : 1.0f;
-            const float ay0 = row == 0 ? 1.0f : 0.0f;
-            const float ay1 = row == 2 ? 0.0f : 1.0f;
-            part->SetAnchors({ax0, ay0}, {ax1, ay1});
-            const float left = col == 0 ? 0.0f : col == 1 ? edge : -edge;
-            const float right = col == 0 ? edge : col == 1 ? -edge : 0.0f;
-            const float bottom = row == 0 ? -edge : row == 1 ? edge : 0.0f;
-            const float top = row == 0 ? 0.0f : row == 1 ? -edge : edge;
-            part->set_offsetMin({left, bottom});
-            part->set_offsetMax({right, top});
-            auto* image = part->gameObject()->AddComponent<Image>();
-            image->raycastTarget = false;
-            if (whole->placeholder) {
-                image->sprite = whole;
-                continue;
-            }
-            image->sprite = Sprite::Create(
-                whole->texture, {xs[col], ys[row], xs[col + 1] - xs[col], ys[row + 1] - ys[row]});
-        }
-    }
+    auto* image = root->gameObject()->AddComponent<Image>();
+    image->sprite = UiAtlas()->GetSprite(sprite);
+    image->type = Image::Type::Sliced;
+    image->pixelsPerUnitMultiplier = pixelScale;
+    image->raycastTarget = false;
     return root;
 }
 
@@ -82,6 +56,8 @@ Button* MenuButton(Transform* parent, const std::string& name, const std::string
     rt->Place({0.5f, 0.5f}, at, size);
     auto* image = rt->gameObject()->AddComponent<Image>();
     image->sprite = atlas->GetSprite("ui_button_normal");
+    image->type = Image::Type::Sliced;
+    image->pixelsPerUnitMultiplier = 3.0f;
     auto* button = rt->gameObject()->AddComponent<Button>();
     button->targetGraphic = image;
     button->transition = Selectable::Transition::SpriteSwap;
@@ -100,13 +76,17 @@ Slider* Bar(Transform* parent, const std::string& name, Vector2 anchor, Vector2 
     rt->Place(anchor, at, size);
     auto* back = rt->gameObject()->AddComponent<Image>();
     back->sprite = atlas->GetSprite("ui_bar_back");
+    back->type = Image::Type::Sliced;
+    back->pixelsPerUnitMultiplier = 3.0f;
     back->raycastTarget = false;
     RectTransform* area = RectTransform::Create("Fill Area", rt);
-    area->Stretch(8);
+    area->Stretch(0);
     RectTransform* fill = RectTransform::Create("Fill", area);
     fill->set_sizeDelta({0, 0});
     auto* fillImage = fill->gameObject()->AddComponent<Image>();
     fillImage->sprite = atlas->GetSprite("ui_bar_fill");
+    fillImage->type = Image::Type::Sliced;
+    fillImage->pixelsPerUnitMultiplier = 3.0f;
     fillImage->raycastTarget = false;
     auto* slider = rt->gameObject()->AddComponent<Slider>();
     slider->fillRect = fill;

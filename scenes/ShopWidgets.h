@@ -34,9 +34,10 @@ std::shared_ptr<engine::SpriteAtlas> UiAtlas();
 // A label filling `parent` (its own child object named `name`).
 engine::Text* Label(engine::Transform* parent, const std::string& name, const std::string& text,
                     int size, engine::TextAnchor align, engine::Color color);
-// A panel from one of the sheet's framed sprites: fixed corners, stretched edges and middle.
+// A panel from one of the sheet's framed sprites (nine-slice): its corners keep their pixels,
+// `pixelScale` canvas units each; edges and middle stretch.
 engine::RectTransform* SlicedPanel(engine::Transform* parent, const std::string& name,
-                                   const std::string& sprite, float insetPixels);
+                                   const std::string& sprite, float pixelScale = kPixel);
 // A 16 x 16 icon scaled `scale` times the sheet's pixel size.
 engine::Image* Icon(engine::Transform* parent, const std::string& sprite, engine::Vector2 anchor,
                     engine::Vector2 at, float scale = kPixel);
