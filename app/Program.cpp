@@ -22,6 +22,7 @@
 #include "engine/platform/Assets.h"
 #include "engine/platform/CommandLine.h"
 #include "engine/platform/PlayerPrefs.h"
+#include "game/round/StoryManager.h"
 #include "scenes/SceneRegistry.h"
 
 namespace {
@@ -115,6 +116,7 @@ int RunProgram(const std::string& programPath, const std::vector<std::string>& a
     }
     // ---- end of rendering ----
 
+    if (o.stage) StoryManager::CurrentStage = StoryManager::ClampStage(*o.stage);
     engine::Debug::Log("Starting scene '" + start + "' (seed " + std::to_string(seed) + ")");
     engine.LoadSceneNow(start);
     engine::FrameStats stats = engine::RunFrameLoop(engine, *host, loop);

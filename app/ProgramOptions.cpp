@@ -68,6 +68,14 @@ ProgramOptionsResult ParseProgramOptions(const std::vector<std::string>& args) {
                 return fail("--seed needs a whole number from 0 to 4294967295, not '" + v + "'");
             }
             o.seed = s;
+        } else if (a == "--stage") {
+            std::string v;
+            int stage = 0;
+            if (!value(v)) return fail("--stage needs a stage number");
+            if (!ParseNumber(v, stage)) {
+                return fail("--stage needs a whole number, not '" + v + "'");
+            }
+            o.stage = stage;
         } else if (a == "--data-dir" || a == "--scene" || a == "--screenshot" || a == "--record" ||
                    a == "--replay") {
             std::string* target = a == "--data-dir"     ? &o.dataDir
@@ -102,6 +110,7 @@ const char* ProgramUsage() {
            "  --screenshot FILE   write the last frame as a PNG before exiting\n"
            "  --record FILE       record the input of this run\n"
            "  --replay FILE       replay recorded input\n"
+           "  --stage N           the story stage of a shop day (1 to 12, 13 past the story)\n"
            "  --demo              run the demo\n"
            "  -h, --help          show this help\n"
            "Arguments containing developertestmode, demomode or debugmode switch on run flags.\n";

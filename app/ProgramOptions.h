@@ -18,6 +18,8 @@ struct ProgramOptions {
     std::string screenshot;
     std::string record;
     std::string replay;
+    // The story stage of a shop day started with --scene 1 (the game clamps it to 0..13).
+    std::optional<int> stage;
     // Arguments that carry a run-flag word ("developertestmode", "demomode", "debugmode").
     std::vector<std::string> runFlagArgs;
     // A subcommand ("prefs", "save") and its words.
