@@ -115,6 +115,7 @@ void ObjectController::PlaceMarker() {
     if (target) {
         if (GameObject* go = GameObject::Find(target, true)) {
             go->transform()->set_position(transform()->position());
+            if (ObjectType == OBJECTTYPE::SpawnPointCustomer) MakeCustomerStartPoint(go);
         }
     }
     Destroy(gameObject());
