@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Debug.h"
+#include "engine/core/DumpWriter.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
 #include "engine/physics/BoxCollider.h"
@@ -655,4 +656,24 @@ Routine ObjectController::ProgressRoutine(Ref<GameObject> input, Prefab output, 
 
 Prefab ObjectController::TemplateAt(std::size_t index) const {
     return index < ObjectItems.size() ? ObjectItems[index].Template : Prefab{};
+}
+
+void ObjectController::DumpFields(DumpWriter& out) const {
+    out.Field("ObjectType", ObjectTypeName(ObjectType));
+    out.Field("IsProcessing", IsProcessing);
+    out.Field("IsInfluencedBySkill", IsInfluencedBySkill);
+    out.Field("IsInfluencedBySkill2", IsInfluencedBySkill2);
+    out.Field("ObjectColorType", static_cast<int>(ObjectColorType));
+    std::string bools = "[";
+    for (std::size_t i = 0; i < ObjectBools.size(); ++i)
+        bools += std::string(i ? "," : "") + (ObjectBools[i] ? "true" : "false");
+    out.Raw("ObjectBools", bools + "]");
+    std::string ints = "[";
+    for (std::size_t i = 0; i < ObjectInts.size(); ++i)
+        ints += (i ? "," : "") + std::to_string(ObjectInts[i]);
+    out.Raw("ObjectInts", ints + "]");
+    if (FloorProgressBar* bar = ProgressSlider.get()) {
+        out.Field("progress", bar->value());
+        out.Field("progressMax", bar->maxValue);
+    }
 }
