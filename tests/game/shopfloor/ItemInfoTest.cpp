@@ -240,6 +240,7 @@ TEST_F(Items, TheColourGlyphShowsOnlyWhenTheSettingIsOn) {
     // A value written by hand as text still reads.
     for (auto [text, on] :
          {std::pair{"on", true}, {"1", true}, {"true", true}, {"no", false}, {"", false}}) {
+        PlayerPrefs::DeleteKey(ColorGlyphSetting::PrefsKey);
         PlayerPrefs::SetString(ColorGlyphSetting::PrefsKey, text);
         EXPECT_EQ(ColorGlyphSetting::Enabled(), on) << text;
     }
