@@ -173,26 +173,38 @@ Routine ObjectController::ArrivalRoutine(Ref<GameObject> arriving) {
 }
 
 void ObjectController::HandleArrival(ItemInfo* item) {
+    bool accepted = true;
     switch (ObjectType) {
         case OBJECTTYPE::ColorInverter:
-            if ((item->ItemType == ITEMTYPE::Potion || item->ItemType == ITEMTYPE::Herb) &&
-                !IsOpaqueWhite(item->ItemColor)) {
+            accepted = (item->ItemType == ITEMTYPE::Potion || item->ItemType == ITEMTYPE::Herb) &&
+                       !IsOpaqueWhite(item->ItemColor);
+            if (accepted) {
                 SetFlag(ObjectBools, 0, item->ItemType == ITEMTYPE::Potion);
                 RunColorInverter(item);
             }
             break;
         case OBJECTTYPE::MortarAndPestle:
-            if (item->ItemType == ITEMTYPE::Herb) RunMortar(item);
+            accepted = item->ItemType == ITEMTYPE::Herb;
+            if (accepted) RunMortar(item);
             break;
         case OBJECTTYPE::Furnace:
-            if (item->ItemType == ITEMTYPE::Herb) RunFurnace(item);
+            accepted = item->ItemType == ITEMTYPE::Herb;
+            if (accepted) RunFurnace(item);
             break;
         case OBJECTTYPE::CandyMaker:
-            if (item->ItemType == ITEMTYPE::Herb) RunCandyMaker(item);
+            // A herb of the wrong colour is refused by the run itself.
+            if (item->ItemType == ITEMTYPE::Herb)
+                RunCandyMaker(item);
+            else
+                accepted = false;
             break;
         default:
-            break;
+            return;
     }
+    // Something the station cannot work (a potion on the mortar, a white potion on the
+    // inverter) may lie there, but the station says so. Its own product lying on it is no
+    // news, nor is anything while it works.
+    if (!accepted && !IsProcessing && item->gameObject() != _lastOutput.get()) Refuse();
 }
 
 void ObjectController::ActivateObject(PlayerController* player) {
