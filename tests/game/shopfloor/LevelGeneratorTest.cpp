@@ -7,6 +7,7 @@
 #include "game/shopfloor/LightSource.h"
 #include "scenes/FloorScene.h"
 #include "tests/game/shopfloor/ShopFloorTestKit.h"
+#include "tests/support/LogCapture.h"
 
 using namespace shopfloor_test;
 
@@ -134,8 +135,13 @@ TEST_F(LevelGeneratorScene, EveryMapHoldsTheWholeChain) {
     };
     for (Case c :
          {Case{MapKind::Solo, 1, 1}, Case{MapKind::Coop, 4, 1}, Case{MapKind::Versus, 4, 2}}) {
+        LogCapture log;
         ShopFloor floor = BuildShopFloor(e.activeScene(), c.kind);
         Run(0.04);
+        // Every picture, template and map colour was found.
+        EXPECT_EQ(log.Count(engine::LogType::Error), 0) << MapAsset(c.kind);
+        EXPECT_EQ(log.Count("is not in atlas"), 0) << MapAsset(c.kind);
+        EXPECT_EQ(log.Count("Assets:"), 0) << MapAsset(c.kind);
         EXPECT_GT(floor.width, 10);
         for (OBJECTTYPE t :
              {OBJECTTYPE::Well, OBJECTTYPE::Plant, OBJECTTYPE::MortarAndPestle,
