@@ -8,6 +8,7 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/platform/LaunchOptions.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteAtlas.h"
@@ -159,6 +160,11 @@ Prefab PlayerPrefab(int player) {
 
 ScenePlayers AddPlayers(Camera* followingCamera) {
     FloorLayers::Setup();
+    // A day started without the menus (--players N): the first N players take part.
+    if (const auto& launch = LaunchOptions::Current(); launch.players) {
+        for (int i = 0; i < 4; ++i)
+            GameSettings::PlayersEnabled[static_cast<size_t>(i)] = i < *launch.players;
+    }
     ScenePlayers out;
     GameObject* managers = GameObject::Create("PlayerManagers");
     managers->AddComponent<GamepadManager>();
