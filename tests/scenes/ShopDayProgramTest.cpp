@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include <unistd.h>
@@ -37,5 +38,31 @@ TEST(ShopDayProgram, AHeadlessFirstStageDayEndsWithItsReportLine) {
     // The day was saved: the money is unchanged, and so is the story.
     EXPECT_EQ(RunGame("save get PLAYER_MONEY" + data), "120\n");
     EXPECT_EQ(RunGame("save get PLAYER_SHOP_LEVEL" + data), "1\n");
+    std::filesystem::remove_all(dir);
+}
+
+// --players, --mode and --stage start the asked day without the menus; the dump carries the
+// round manager's day state.
+TEST(ShopDayProgram, StartOptionsChooseTheDayAndTheDumpShowsIt) {
+    const std::filesystem::path dir =
+        std::filesystem::path(::testing::TempDir()) / ("shop-opts-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(dir);
+    const std::string data = " --data-dir " + dir.string();
+    const std::string dump = (dir / "dump.jsonl").string();
+    const std::string out = RunGame(
+        "--headless --scene 1 --players 2 --mode coop --stage 3 "
+        "--frames 130" +
+        data + " --dump " + dump);
+    EXPECT_NE(out.find("Gamemode: 1"), std::string::npos) << out;
+    EXPECT_NE(out.find("Game Time: 300"), std::string::npos) << out;
+    std::ifstream in(dump);
+    std::string line, round;
+    while (std::getline(in, line)) {
+        if (line.find("\"GamePlayManager\"") != std::string::npos) round = line;
+    }
+    EXPECT_NE(round.find("\"mode\":1"), std::string::npos) << round;
+    EXPECT_NE(round.find("\"stage\":3"), std::string::npos) << round;
+    EXPECT_NE(round.find("\"timeLeft\":298"), std::string::npos) << round;
+    EXPECT_NE(round.find("\"dayEnded\":false"), std::string::npos) << round;
     std::filesystem::remove_all(dir);
 }
