@@ -4,6 +4,7 @@
 #include "engine/core/SceneManager.h"
 #include "scenes/EngineDemoScene.h"
 #include "scenes/EngineShowcaseScene.h"
+#include "scenes/FloorScene.h"
 #include "scenes/PresentationDemoScene.h"
 #include "scenes/ShopScene.h"
 
@@ -15,5 +16,8 @@ void RegisterScenes(engine::Engine& engine) {
     engine.RegisterScene(kDemoScene, BuildEngineDemoScene);
     engine.RegisterScene(kShowcaseScene, BuildEngineShowcaseScene);
     engine.RegisterScene(kPresentationDemoScene, BuildPresentationDemoScene);
+    engine.RegisterScene(kFloorScene, BuildFloorScene);
+    engine.RegisterScene(kFloorCoopScene, BuildFloorCoopScene);
+    engine.RegisterScene(kFloorVersusScene, BuildFloorVersusScene);
     engine.RegisterScene(kShopScene, BuildShopScene);
 }

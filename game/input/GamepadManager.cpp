@@ -5,6 +5,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/input/GamepadRegistry.h"
+#include "engine/input/PlayerDevices.h"
 
 using namespace engine;
 
@@ -17,25 +18,10 @@ bool Holds(const std::vector<Gamepad>& list, const Gamepad& pad) {
 void GamepadManager::UpdateGamepadOrder() {
     const std::vector<Gamepad>& live = GamepadRegistry::Current().devices();
     Debug::Log("____________________________________UPDATEDGP" + std::to_string(live.size()));
-    // Numbers of pads that are gone from this run entirely (another engine's) are freed; an
-    // unplugged pad of this run keeps its number.
-    const GamepadRegistry& reg = GamepadRegistry::Current();
-    for (Gamepad& g : Gamepads) {
-        if (g.valid() && !(reg.Find(g.id()) == g)) g = Gamepad();
-    }
-    for (const Gamepad& pad : live) {
-        if (Holds(Gamepads, pad)) continue;
-        auto free = std::find_if(Gamepads.begin(), Gamepads.end(),
-                                 [](const Gamepad& g) { return !g.valid(); });
-        if (free != Gamepads.end()) {
-            *free = pad;
-        } else {
-            Gamepads.push_back(pad);
-        }
-    }
-    while (!Gamepads.empty() && !Gamepads.back().valid()) Gamepads.pop_back();
-    for (size_t i = 0; i < Gamepads.size(); ++i) {
-        if (Gamepads[i].connected()) Debug::Log("added " + std::to_string(i));
+    Gamepads.clear();
+    for (size_t i = 0; i < live.size(); ++i) {
+        Debug::Log("added " + std::to_string(i));
+        Gamepads.push_back(live[i]);
     }
     Debug::Log("____________________________________LIST" + std::to_string(Gamepads.size()));
 }
@@ -49,11 +35,6 @@ bool GamepadManager::GamepadExist(int index) {
     return index >= 0 && index < static_cast<int>(Gamepads.size());
 }
 
-bool GamepadManager::GamepadLost(int index) {
-    return GamepadExist(index) && Gamepads[static_cast<size_t>(index)].valid() &&
-           !Gamepads[static_cast<size_t>(index)].connected();
-}
-
 bool GamepadManager::DeviceDisconnected() {
     for (const Gamepad& g : GamepadRegistry::Current().disconnected()) {
         if (Holds(Gamepads, g)) return true;
@@ -61,22 +42,9 @@ bool GamepadManager::DeviceDisconnected() {
     return false;
 }
 
-int GamepadManager::NumberOf(const Gamepad& pad) {
-    if (!pad.valid()) return -1;
-    auto it = std::find(Gamepads.begin(), Gamepads.end(), pad);
-    return it == Gamepads.end() ? -1 : static_cast<int>(it - Gamepads.begin());
-}
-
-bool GamepadManager::TakeOver(int index, const Gamepad& pad) {
-    if (index < 0 || index >= 8 || !pad.connected()) return false;
-    const int before = NumberOf(pad);
-    if (before == index) return true;
-    if (static_cast<int>(Gamepads.size()) <= index) Gamepads.resize(static_cast<size_t>(index) + 1);
-    Gamepads[static_cast<size_t>(index)] = pad;
-    if (before >= 0) Gamepads[static_cast<size_t>(before)] = Gamepad();
-    while (!Gamepads.empty() && !Gamepads.back().valid()) Gamepads.pop_back();
-    Debug::Log("Gamepad " + pad.name() + " takes number " + std::to_string(index));
-    return true;
+Gamepad GamepadManager::PlayerPad(int player, int number) {
+    if (number < 0) return Gamepad();
+    return PlayerDevices::Current().PadFor(player, number);
 }
 
 Vector2 GamepadManager::LeftStickValue(int index) {

@@ -9,16 +9,14 @@
 #include "engine/input/Gamepad.h"
 #include "game/input/GamePadControls.h"
 
-// The shared, numbered list of gamepads: a player bound to gamepad number i (through its
-// control preset) reads the stick, d-pad and south button of entry i. The list is rebuilt on
-// every device change the input layer reports. A pad keeps its number while it is unplugged
-// (its entry reads neutral and counts as lost) and takes it back when it returns, so the other
-// pads never change hands; a new pad gets the first number nobody holds. A lost number can be
-// handed to another pad with TakeOver.
+// The shared, numbered list of the connected gamepads, in the order the input layer lists
+// them, rebuilt on every device change it reports. A player's control preset names a gamepad
+// number; the player takes the pad at that place the first time it reads it and keeps that
+// device from then on (PlayerPad), so unplugging one pad never hands another player's pad over,
+// and an unplugged pad returns to its own player.
 class GamepadManager : public engine::Behaviour {
 public:
-    // Gamepad number i is entry i. Shared by every scene; an entry is a lost pad's handle while
-    // that pad is unplugged.
+    // Gamepad number i is entry i. Shared by every scene.
     inline static std::vector<engine::Gamepad> Gamepads;
     std::unique_ptr<GamePadControls> controls;
 
@@ -27,14 +25,12 @@ public:
     static std::optional<engine::Gamepad> GetGamepad(int index);
     // 0 <= index < the number of entries.
     static bool GamepadExist(int index);
-    // Entry `index` holds a pad that is unplugged now.
-    static bool GamepadLost(int index);
     // At least one unplugged device still holds a number.
     static bool DeviceDisconnected();
-    // The number a connected pad holds, or -1.
-    static int NumberOf(const engine::Gamepad& pad);
-    // Gives number `index` to `pad` (a connected pad); the number it held before is freed.
-    static bool TakeOver(int index, const engine::Gamepad& pad);
+    // The pad player `player` (0 to 3) plays with on gamepad number `number`: the device it
+    // holds (neutral while unplugged), else the pad at that place, which becomes its own. A
+    // default handle when there is none.
+    static engine::Gamepad PlayerPad(int player, int number);
     // Neutral values and a log line (none for the button) when the pad cannot be read.
     static engine::Vector2 LeftStickValue(int index);
     static engine::Vector2 DPadValue(int index);

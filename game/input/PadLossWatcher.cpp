@@ -3,7 +3,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
-#include "engine/input/GamepadRegistry.h"
+#include "engine/input/PlayerDevices.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -25,35 +25,26 @@ std::string PadLossWatcher::Message(const std::vector<int>& playerNumbers) {
 }
 
 std::vector<int> PadLossWatcher::LostPlayers() const {
+    const PlayerDevices& devices = PlayerDevices::Current();
     std::vector<int> lost;
     for (const auto& p : Players) {
         if (!p || !p->isActiveAndEnabled() || p->GamepadIndex < 0) continue;
-        if (GamepadManager::GamepadLost(p->GamepadIndex)) lost.push_back(p->PlayerIndex);
+        if (devices.bound(p->PlayerIndex) && !devices.connected(p->PlayerIndex)) {
+            lost.push_back(p->PlayerIndex);
+        }
     }
     return lost;
 }
 
-bool PadLossWatcher::PadInUse(int number) const {
-    for (const auto& p : Players) {
-        if (p && p->isActiveAndEnabled() && p->GamepadIndex == number) return true;
-    }
-    return false;
-}
-
 void PadLossWatcher::TryTakeOver(int player) {
-    PlayerController* pc = nullptr;
-    for (const auto& p : Players) {
-        if (p && p->PlayerIndex == player) pc = p;
-    }
-    if (!pc) return;
-    for (const Gamepad& pad : GamepadRegistry::Current().devices()) {
-        const int number = GamepadManager::NumberOf(pad);
-        if (number >= 0 && PadInUse(number)) continue;
-        bool pressed = false;
-        for (int b = 0; b < kGamepadButtons; ++b) {
-            pressed = pressed || pad.WasPressedThisFrame(static_cast<GamepadButton>(b));
+    PlayerDevices& devices = PlayerDevices::Current();
+    for (GamepadButton b : {GamepadButton::South, GamepadButton::Start, GamepadButton::East,
+                            GamepadButton::West, GamepadButton::North}) {
+        const Gamepad free = devices.FreePadPressed(b);
+        if (free.valid()) {
+            devices.Bind(player, free);
+            return;
         }
-        if (pressed && GamepadManager::TakeOver(pc->GamepadIndex, pad)) return;
     }
 }
 

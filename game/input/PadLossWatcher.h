@@ -32,7 +32,6 @@ public:
 private:
     // Players (0 to 3) whose pad is lost now.
     std::vector<int> LostPlayers() const;
-    bool PadInUse(int number) const;
     void TryTakeOver(int player);
     void Hold(const std::vector<int>& lost);
     void Release();

@@ -2,6 +2,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
+#include "engine/input/PlayerDevices.h"
 #include "game/core/GameSettings.h"
 #include "game/shopfloor/PlayerController.h"
 
@@ -43,6 +44,12 @@ void PlayerInputManager::ApplyControls() {
     for (size_t i = 0; i < PlayerControllers.size(); ++i) {
         if (!PlayerControllers[i]) continue;
         const int preset = i < UsedInputPresets->size() ? (*UsedInputPresets)[i] : 0;
+        if (i < applied_.size()) {
+            if (applied_[i] >= 0 && applied_[i] != preset) {
+                PlayerDevices::Current().Unbind(PlayerControllers[i]->PlayerIndex);
+            }
+            applied_[i] = preset;
+        }
         InitControls(PlayerControllers[i], preset);
     }
     for (size_t i = 0; i < PlayerControllers.size(); ++i) {

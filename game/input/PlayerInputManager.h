@@ -39,4 +39,9 @@ public:
     void SetControlsHard();
     void InitControls(PlayerController* playcon, int presetindex);
     void InitMobileInput(bool state);
+
+private:
+    // The preset each player got from the last run; a player whose preset changes lets go of
+    // the pad it held, so the new gamepad number picks its pad again.
+    std::array<int, 4> applied_ = {-1, -1, -1, -1};
 };

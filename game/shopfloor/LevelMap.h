@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "engine/core/Color.h"
@@ -18,3 +19,7 @@ struct LevelMap {
     }
     engine::Color32 At(int x, int z) const;
 };
+
+// Reads a map image from the assets folder ("maps/shop_solo.png"); empty (and a logged error)
+// when it is missing or damaged.
+LevelMap LoadLevelMap(const std::string& assetRelativePath);

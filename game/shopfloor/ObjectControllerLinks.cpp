@@ -1,26 +1,49 @@
 // The station's links to the round manager and to the players.
 #include "engine/core/Engine.h"
+#include "engine/physics/BoxCollider.h"
+#include "game/round/GamePlayManager.h"
 #include "game/shopfloor/ObjectController.h"
+#include "game/shopfloor/PlayerController.h"
+#include "game/shopfloor/PlayerItemTrigger.h"
 
 using namespace engine;
 
 int ObjectController::PlantGrowingBonus() const {
-    return 0;
+    return gameplayman ? gameplayman->PlantGrowingBonus : 0;
 }
 int ObjectController::FasterPotionBrewingBonus() const {
-    return 0;
+    return gameplayman ? gameplayman->FasterPotionBrewingBonus : 0;
 }
 int ObjectController::CandyMakingBonus() const {
-    return 0;
+    return gameplayman ? gameplayman->CandyMakingBonus : 0;
 }
 
-void ObjectController::FindRoundManager() {}
+void ObjectController::FindRoundManager() {
+    gameplayman = FindObjectOfType<GamePlayManager>();
+}
 
-GameObject* ObjectController::HeldItemOf(PlayerController*) {
-    return nullptr;
+GameObject* ObjectController::HeldItemOf(PlayerController* player) {
+    return player ? player->HoldingItem.get() : nullptr;
 }
-GameObject* ObjectController::PlayerObject(PlayerController*) {
-    return nullptr;
+
+GameObject* ObjectController::PlayerObject(PlayerController* player) {
+    return player ? player->gameObject() : nullptr;
 }
-void ObjectController::GiveToPlayer(GameObject*, GameObject*) {}
-void ObjectController::AfterHandOver(PlayerController*) {}
+
+void ObjectController::GiveToPlayer(GameObject* playerObject, GameObject* item) {
+    if (!playerObject || !item) return;
+    if (auto* player = playerObject->GetComponent<PlayerController>()) player->HoldingItem = item;
+}
+
+void ObjectController::AfterHandOver(PlayerController* player) {
+    if (!player) return;
+    if (GameObject* held = player->HoldingItem.get()) {
+        for (auto* box : held->GetComponents<BoxCollider>()) box->set_enabled(false);
+    }
+    for (PlayerItemTrigger* trigger :
+         {player->PlayerItemTriggerDown.get(), player->PlayerItemTriggerUp.get(),
+          player->PlayerItemTriggerSide.get()}) {
+        if (trigger) trigger->TriggerTarget = nullptr;
+    }
+    if (player->TriggerIndicator) player->TriggerIndicator->SetActive(true);
+}
