@@ -6,6 +6,7 @@
 #include "scenes/EngineShowcaseScene.h"
 #include "scenes/FloorScene.h"
 #include "scenes/PresentationDemoScene.h"
+#include "scenes/ShopScene.h"
 
 void RegisterScenes(engine::Engine& engine) {
     // Until the game's own start-up sequence exists, starting up opens the engine showcase.
@@ -18,4 +19,5 @@ void RegisterScenes(engine::Engine& engine) {
     engine.RegisterScene(kFloorScene, BuildFloorScene);
     engine.RegisterScene(kFloorCoopScene, BuildFloorCoopScene);
     engine.RegisterScene(kFloorVersusScene, BuildFloorVersusScene);
+    engine.RegisterScene(kShopScene, BuildShopScene);
 }

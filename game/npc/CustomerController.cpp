@@ -206,7 +206,7 @@ void CustomerController::StepSpawn() {
     CharacterObject()->transform()->set_localScale(Vector3::one());
     AudioManager::PlaySound(SOUNDTYPE::BellRing);
     SetActive(Shadow, true);
-    if (SpriteRenderer* bubble = WishBubleSprite.get()) bubble->color = Color::white();
+    if (Image* bubble = WishBubleSprite.get()) bubble->color = Color::white();
     CandyMoneyModificator = 1.0f;
     ActualBehaviorState = BEHAVIORSTATES::GoToDestination;
 }
@@ -255,7 +255,7 @@ void CustomerController::StepPay() {
 }
 
 void CustomerController::ShowMood(float score) {
-    SpriteRenderer* mood = MoodSprite.get();
+    Image* mood = MoodSprite.get();
     if (mood == nullptr) return;
     const size_t index = score < 0.33f ? 0 : (score < 0.67f ? 1 : 2);
     if (index < MoodSprites.size()) mood->sprite = MoodSprites[index];
@@ -268,7 +268,7 @@ void CustomerController::StepLeave() {
 
 void CustomerController::StepDespawn() {
     AudioManager::PlaySound(SOUNDTYPE::BellRing);
-    if (SpriteRenderer* mood = MoodSprite.get()) mood->gameObject()->SetActive(false);
+    if (Image* mood = MoodSprite.get()) mood->gameObject()->SetActive(false);
     CharacterObject()->transform()->set_localScale(Vector3::zero());
     gameObject()->SetActive(false);
 }
@@ -316,7 +316,7 @@ void CustomerController::RollNextWish() {
 void CustomerController::TintWish() {
     const Color c = ColorManager::ColorTypeToColor(ItemWishColorType);
     for (const auto& s : WishSprites)
-        if (SpriteRenderer* r = s.get()) r->color = c;
+        if (Image* r = s.get()) r->color = c;
     RefreshGlyph();
 }
 
@@ -451,7 +451,7 @@ void CustomerController::EatCandy(ItemInfo& candy) {
             break;
         case ColorType::Yellow: {
             CandyMoneyModificator = 1.2f;
-            if (SpriteRenderer* bubble = WishBubleSprite.get()) {
+            if (Image* bubble = WishBubleSprite.get()) {
                 bubble->color = kBubbleGold;
                 std::ostringstream line;
                 line << "col"
@@ -524,13 +524,11 @@ void CustomerController::ColorCrystalSphere() {
 }
 
 void CustomerController::RefreshGlyph() {
-    SpriteRenderer* glyph = WishGlyph.get();
+    Image* glyph = WishGlyph.get();
     if (glyph == nullptr) return;
-    const bool show = ColorGlyphSetting::Enabled() && ItemWishColorType != ColorType::None;
-    if (show) {
-        glyph->sprite = ColorGlyphSetting::GlyphFor(ItemWishColorType);
-        glyph->color = Color::white();
-    } else {
-        glyph->sprite = nullptr;
-    }
+    std::shared_ptr<Sprite> sprite;
+    if (ColorGlyphSetting::Enabled()) sprite = ColorGlyphSetting::GlyphFor(ItemWishColorType);
+    glyph->sprite = sprite;
+    if (glyph->enabled() != static_cast<bool>(sprite))
+        glyph->set_enabled(static_cast<bool>(sprite));
 }

@@ -39,12 +39,12 @@ public:
     engine::Ref<engine::GameObject> TimerObject;
     engine::Ref<engine::Image> TimerImage;
     // Tinted with the wished colour.
-    std::vector<engine::Ref<engine::SpriteRenderer>> WishSprites;
+    std::vector<engine::Ref<engine::Image>> WishSprites;
     engine::Ref<engine::GameObject> WishBuble;
     // The bubble's own picture: white, or gold after a yellow candy.
-    engine::Ref<engine::SpriteRenderer> WishBubleSprite;
+    engine::Ref<engine::Image> WishBubleSprite;
     // Shows the wished colour's glyph when the colour-glyph setting is on.
-    engine::Ref<engine::SpriteRenderer> WishGlyph;
+    engine::Ref<engine::Image> WishGlyph;
     // Where a taken potion is held.
     engine::Ref<engine::Transform> HoldingItemSlot;
     // [0] the small-flask picture, [1] the huge-flask picture.
@@ -56,7 +56,7 @@ public:
     engine::Ref<SpriteAnimator> spriteanimator;
     // Two walking frames per look.
     std::vector<std::shared_ptr<engine::Sprite>> AnimationSprites;
-    engine::Ref<engine::SpriteRenderer> MoodSprite;
+    engine::Ref<engine::Image> MoodSprite;
     // Unhappy, neutral, happy.
     std::vector<std::shared_ptr<engine::Sprite>> MoodSprites;
     engine::Ref<engine::GameObject> Shadow;

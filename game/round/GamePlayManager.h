@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -80,6 +81,9 @@ public:
     // The versus set-up, run at the start of a versus day; the versus manager sets it.
     inline static std::function<void(GamePlayManager&)> InitVersusModeHook;
 
+    // Goal of the day for the results and the day's report line.
+    enum class DayGoal { None, Met, Missed };
+
     void AddMoney(int value);
     // PLAYER_MONEY and PLAYER_MONEY_TOTAL grow by the day's money; the record is saved.
     void SaveValues();
@@ -88,20 +92,51 @@ public:
     void UpdateGraphics();
     void SetCursorVisible(bool state);
 
-    // The day's state for scene controls and tests.
+    // Opens or closes the pause menu (the Resume button and the pause keys); nothing while the
+    // results show or a tutorial holds the game.
+    void SetPaused(bool paused);
+    void TogglePause();
     bool IsPaused() const;
     bool DayEnded() const { return dayEnded_; }
+    // The timer counts this day down (it started with a limit).
+    bool TimedDay() const { return timedDay_; }
     int TotalMoneyAtStart() const { return TotalMoney; }
+    // The day's goal as the results tell it: the stage's money goal in the story modes, the
+    // customer goal on a customer-goal day, none otherwise.
+    DayGoal GoalOfTheDay() const;
+    // The average colour score of the day's sales, 0 without a sale.
+    float AverageMood() const;
+    // "Day result: mode=0 stage=1 players=1 money=35 served=3 mood=0.67 goal=missed".
+    std::string DayResultLine() const;
+
+    // Called once the end of the day has run (results shown, record saved); the versus
+    // manager adds its winner here, the scene its results text.
+    std::function<void()> onDayEnded;
 
     void Start() override;
     void Update() override;
+    // The day's state: mode, stage, seconds left, money, customers, mood, pause and end.
+    void DumpFields(engine::DumpWriter& out) const override;
 
 private:
     engine::Routine GameTimer();
+    engine::Routine MusicFadeOut();
+    engine::Routine TimerBeeps();
+    engine::Routine OkButtonRoutine(float delay);
+    void EndOfTheDay();
+    // Deactivates players, customers, enemies and their spawners, and stops the stations.
+    void FreezeShopFloor();
+    // Holds the players that could move while the pause menu is open and lets the same ones
+    // go when it closes, so another hold (a text box) is left alone.
+    void HoldPlayers(bool hold);
+    int PlayersTakingPart() const;
 
     int TotalMoney = 0;
     bool MusicStartedFadingOut = false;
     bool BeepsStarted = false;
     bool CustomersCountReached = false;
     bool dayEnded_ = false;
+    bool timedDay_ = false;
+    bool pausedLastFrame_ = false;
+    std::vector<engine::Ref<engine::GameObject>> heldPlayers_;
 };

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/core/Color.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 
@@ -16,6 +17,10 @@ class GamePlayManager;
 // progress towards the goal during the day and advances the story at the day's end.
 class StoryManager : public engine::Behaviour {
 public:
+    static constexpr int LastStage = 12;
+    // Play past the last stage; the tables' last entry.
+    static constexpr int BeyondLastStage = 13;
+
     // 1 to 12 during the story, 0 none, 13 play past the last stage.
     inline static int CurrentStage = 0;
     // The twelfth stage's goal was reached; the main menu shows its end-of-game panel once.
@@ -37,7 +42,20 @@ public:
 
     // The goal of a stage (1 to 13) for the players taking part; 0 outside the table.
     int GoalOfStage(int stage) const;
+    // A day at `stage` with `money` passes it.
+    bool StageConditionMet(int stage, int money) const;
+
+    // A stage number brought into 0 to 13; a number outside (an edited record) is logged.
+    static int ClampStage(int stage);
+    // The day length of a stage (1 to 13, clamped) in seconds; -1 when the stage has none.
+    static int StageTime(int stage);
+    // The stage that the record's progress reached (PLAYER_SHOP_LEVEL), clamped.
+    static int StageFromRecord();
 
     void Awake() override;
+    void Start() override;
     void Update() override;
+
+private:
+    engine::Color normalColor_ = engine::Color::white();
 };
