@@ -382,12 +382,15 @@ void PlayerController::ColorIndicator() {
     for (PlayerController* p : FindObjectsOfType<PlayerController>()) {
         if (p->isActiveAndEnabled()) ++players;
     }
-    if (players <= 1) {
+    const bool shown = players > 1;
+    if (!shown) {
         PlayerIndicator->color = Color::clear();
-        return;
-    }
-    if (PlayerIndex >= 0 && PlayerIndex < static_cast<int>(PlayerColors.size())) {
+    } else if (PlayerIndex >= 0 && PlayerIndex < static_cast<int>(PlayerColors.size())) {
         PlayerIndicator->color = PlayerColors[static_cast<size_t>(PlayerIndex)];
+    }
+    // The marker's untinted parts (its outline and number) show and hide with it.
+    for (SpriteRenderer* part : PlayerIndicator->GetComponentsInChildren<SpriteRenderer>(true)) {
+        if (part != PlayerIndicator.get()) part->color = shown ? Color::white() : Color::clear();
     }
 }
 
