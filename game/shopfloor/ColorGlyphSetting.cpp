@@ -4,7 +4,20 @@
 #include "engine/render/SpriteAtlas.h"
 
 bool ColorGlyphSetting::Enabled() {
-    return engine::PlayerPrefs::GetInt(PrefsKey, 0) != 0;
+    using engine::PlayerPrefs;
+    switch (PlayerPrefs::TypeOf(PrefsKey)) {
+        case engine::PrefsType::Int:
+            return PlayerPrefs::GetInt(PrefsKey) != 0;
+        case engine::PrefsType::Float:
+            return PlayerPrefs::GetFloat(PrefsKey) != 0.0f;
+        case engine::PrefsType::String: {
+            // Written by hand ("fizzmarket prefs set ShowColorGlyphs on").
+            std::string v = PlayerPrefs::GetString(PrefsKey);
+            return v == "1" || v == "true" || v == "on" || v == "yes";
+        }
+        default:
+            return false;
+    }
 }
 
 void ColorGlyphSetting::SetEnabled(bool on) {
@@ -48,7 +61,7 @@ std::shared_ptr<engine::Sprite> ColorGlyphSetting::GlyphFor(ColorType type) {
         default:
             return nullptr;
     }
-    auto atlas = engine::SpriteAtlas::Load("assets/sprites/glyphs.atlas");
+    auto atlas = engine::SpriteAtlas::Load("sprites/glyphs.atlas");
     if (!atlas) return nullptr;
     return atlas->GetSprite(name);
 }

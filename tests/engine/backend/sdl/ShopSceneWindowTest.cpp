@@ -23,7 +23,7 @@
 #include "game/round/TutorialManager.h"
 #include "scenes/ShopScene.h"
 #include "tests/support/LogCapture.h"
-#include "tests/window/WindowTestSupport.h"
+#include "tests/support/WindowTestSupport.h"
 
 using namespace engine;
 
