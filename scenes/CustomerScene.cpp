@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/Debug.h"
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
@@ -11,6 +12,7 @@
 #include "game/core/ColorManager.h"
 #include "game/core/GameSettings.h"
 #include "game/core/SaveFileManager.h"
+#include "game/npc/NPCSpawnManager.h"
 #include "game/round/GamePlayManager.h"
 #include "game/round/StoryManager.h"
 #include "game/shopfloor/FloorLayers.h"
@@ -48,5 +50,14 @@ void BuildCustomerScene(Scene& scene) {
     auto* round = GameObject::Create("GamePlayManager")->AddComponent<GamePlayManager>();
     round->UpdateGraphicsLive = false;
 
-    AddCustomersAndEnemies(scene, floor);
+    // To look at them without waiting for their spawn intervals, one enemy of every spawner that
+    // works at this stage is there from the start.
+    ShopVisitors visitors = AddCustomersAndEnemies(scene, floor);
+    for (const auto& spawner : visitors.spawners) {
+        if (!spawner || spawner->Templates.empty() || spawner->SpawnPositions.empty()) continue;
+        if (!NPCSpawnManager::WorksAtStage(spawner->LevelRequirement, StoryManager::CurrentStage))
+            continue;
+        Instantiate(spawner->Templates[0], spawner->SpawnPositions[0]->position(),
+                    Quaternion::identity());
+    }
 }
