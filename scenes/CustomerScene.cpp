@@ -6,6 +6,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
 #include "game/core/ColorCollection.h"
@@ -29,8 +30,10 @@ void BuildCustomerScene(Scene& scene) {
     Debug::Log("Customers at stage " + std::to_string(StoryManager::CurrentStage));
     FloorLayers::Setup();
     GameObject* colours = GameObject::Create("ColorManager");
-    colours->AddComponent<ColorManager>()->Colors =
-        ColorCollection::LoadAsset("colors/ShopColors.colors");
+    auto* colourManager = colours->AddComponent<ColorManager>();
+    colourManager->Colors = ColorCollection::LoadAsset("colors/ShopColors.colors");
+    // The enemies made below take their colours while the scene is still being built.
+    ColorManager::UsedColors = colourManager->Colors;
     CreateAudioManager(SceneMusic::ShopDay);
 
     GameObject* camGo = GameObject::Create("Main Camera");
@@ -57,7 +60,9 @@ void BuildCustomerScene(Scene& scene) {
         if (!spawner || spawner->Templates.empty() || spawner->SpawnPositions.empty()) continue;
         if (!NPCSpawnManager::WorksAtStage(spawner->LevelRequirement, StoryManager::CurrentStage))
             continue;
-        Instantiate(spawner->Templates[0], spawner->SpawnPositions[0]->position(),
-                    Quaternion::identity());
+        const auto& places = spawner->SpawnPositions;
+        const auto& place =
+            places[static_cast<size_t>(Random::Range(0, static_cast<int>(places.size())))];
+        if (place) Instantiate(spawner->Templates[0], place->position(), Quaternion::identity());
     }
 }
