@@ -67,23 +67,27 @@ protected:
     // Builds and loads the scene at `stage`; `extra` runs inside the builder, last.
     void Load(int stage, EnemySpawnTable table = {}, std::function<void()> extra = nullptr) {
         StoryManager::CurrentStage = stage;
-        e.RegisterScene("Visitors", [this, table, extra](engine::Scene& scene) {
-            FloorLayers::Setup();
-            engine::GameObject::Create("ColorManager")->AddComponent<ColorManager>()->Colors =
-                ColorCollection::LoadAsset("colors/ShopColors.colors");
-            CreateAudioManager(SceneMusic::ShopDay);
-            players = AddPlayers();
-            floor = BuildShopFloor(scene, MapKind::Solo);
-            engine::GameObject* cam = engine::GameObject::Create("Main Camera");
-            cam->tag = "MainCamera";
-            const engine::Vector3 centre = floor.Centre();
-            cam->transform()->set_position({centre.x, 10.0f, centre.z + 0.3f});
-            cam->AddComponent<engine::Camera>()->orthographicSize = 7.0f;
-            PlacePlayersAtSpawnPoints();
-            round = engine::GameObject::Create("GamePlayManager")->AddComponent<GamePlayManager>();
-            visitors = AddCustomersAndEnemies(floor, table);
-            if (extra) extra();
-        });
+        table_ = std::move(table);
+        extra_ = std::move(extra);
+        if (!e.HasScene("Visitors"))
+            e.RegisterScene("Visitors", [this](engine::Scene& scene) {
+                FloorLayers::Setup();
+                engine::GameObject::Create("ColorManager")->AddComponent<ColorManager>()->Colors =
+                    ColorCollection::LoadAsset("colors/ShopColors.colors");
+                CreateAudioManager(SceneMusic::ShopDay);
+                players = AddPlayers();
+                floor = BuildShopFloor(scene, MapKind::Solo);
+                engine::GameObject* cam = engine::GameObject::Create("Main Camera");
+                cam->tag = "MainCamera";
+                const engine::Vector3 centre = floor.Centre();
+                cam->transform()->set_position({centre.x, 10.0f, centre.z + 0.3f});
+                cam->AddComponent<engine::Camera>()->orthographicSize = 7.0f;
+                PlacePlayersAtSpawnPoints();
+                round =
+                    engine::GameObject::Create("GamePlayManager")->AddComponent<GamePlayManager>();
+                visitors = AddCustomersAndEnemies(floor, table_);
+                if (extra_) extra_();
+            });
         ASSERT_TRUE(e.LoadSceneNow("Visitors"));
     }
     void Step(int frames = 1) {
@@ -101,6 +105,8 @@ protected:
     CustomerController& Customer(int i) { return *visitors.customers[static_cast<size_t>(i)]; }
     PlayerController& Player(int i) { return *players.players[static_cast<size_t>(i)]; }
 
+    EnemySpawnTable table_;
+    std::function<void()> extra_;
     LogCapture log;
     engine::Engine e;
     engine::ScriptedInput in{e};
