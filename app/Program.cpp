@@ -5,22 +5,21 @@
 #include <memory>
 
 #include "app/PrefsCommand.h"
-#include "app/InputWiring.h"
 #include "app/ProgramOptions.h"
 #include "app/SaveCommand.h"
-#include "engine/backend/headless/HeadlessHost.h"
-#include "engine/backend/headless/HeadlessMixerSetup.h"
-#include "engine/backend/headless/HeadlessRenderDevice.h"
-#include "engine/backend/sdl/SdlHost.h"
-#include "engine/backend/sdl/SdlMixerSetup.h"
-#include "engine/backend/sdl/SdlRenderSetup.h"
+#include "engine/backend/headless/HeadlessBackend.h"
+#include "engine/backend/sdl/SdlBackend.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
 #include "engine/core/FrameLoop.h"
 #include "engine/core/Random.h"
+#include "engine/core/SceneDump.h"
+#include "engine/input/InputRecording.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Assets.h"
 #include "engine/platform/CommandLine.h"
+#include "engine/platform/LaunchOptions.h"
+#include "engine/platform/LocalClock.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "game/round/StoryManager.h"
 #include "scenes/SceneRegistry.h"
@@ -73,62 +72,70 @@ int RunProgram(const std::string& programPath, const std::vector<std::string>& a
     std::string start = !o.scene.empty() ? o.scene : (o.demo ? kDemoScene : kStartScene);
     if (!engine.HasScene(start)) return Fail("unknown scene '" + start + "'", 2);
 
+    if (!o.date.empty()) {
+        std::string why;
+        engine::LocalClock::Fix(engine, o.date, why);  // checked with the options
+        engine::Debug::Log("The local date is fixed at " + o.date);
+    }
+
+    // The backend, chosen once: a window, or none (--headless).
+    engine::BackendOptions bo;
+    bo.assetRoot = engine::Assets::Root();
+    bo.scene = start;
+    bo.seed = seed;
+    bo.record = o.record;
+    bo.replay = o.replay;
+    bo.realtime = o.realtime || (o.demo && o.frames < 0);
+    bo.glyphs = engine::MakeSdlGlyphs();  // headless text measures as the window draws it
+    std::string error;
+    std::unique_ptr<engine::Backend> backend;
+    if (o.headless) {
+        backend = engine::MakeHeadlessBackend(engine, bo, error);
+    } else {
+        backend = engine::MakeSdlBackend(engine, bo, error);
+    }
+    if (!backend) return Fail(error, 1);
+    seed = backend->seed();
+
     engine::FrameLoopOptions loop;
     loop.maxFrames = o.frames >= 0 ? o.frames : (o.demo ? kDemoFrames : -1);
+    if (const engine::InputRecording* replay = backend->replay(); replay && o.frames < 0) {
+        if (replay->frames >= 0) loop.maxFrames = replay->frames;  // --frames decides when given
+    }
+    loop.realtime = backend->realtime();
     loop.frameRate = [] {
         int rate = engine::Application::targetFrameRate();
         return rate > 0 ? rate : 60;
     };
-    std::unique_ptr<engine::Host> host;
-    if (o.headless) {
-        host = std::make_unique<engine::HeadlessHost>();
-        loop.realtime = o.realtime || (o.demo && o.frames < 0);
-    } else {
-        auto sdl = std::make_unique<engine::SdlHost>();
-        if (!sdl->Open({})) {
-            return Fail("can't open a window (" + sdl->error() + "); try --headless", 1);
-        }
-        host = std::move(sdl);
-        loop.realtime = true;
-    }
 
-    // Sound: the SDL mixer with a window, the silent recording mixer headless.
-    if (o.headless) {
-        engine::UseHeadlessMixer(engine, engine::Assets::Root());
-    } else {
-        engine::UseSdlMixer(engine, engine::Assets::Root());
+    engine::LaunchOptions launch;
+    launch.scene = start;
+    launch.seed = seed;
+    launch.headless = o.headless;
+    launch.stage = o.stage;
+    launch.players = o.players;
+    launch.mode = o.mode;
+    launch.autoplay = o.autoplay;
+    if (std::string asked = launch.Describe(); !asked.empty()) {
+        engine::Debug::Log("Start options: " + asked);
     }
-
-    // ---- input: the window's devices or a replay, and a recorder (app/InputWiring) ----
-    std::string inputError;
-    auto input = StartInput(engine, *host, {o.record, o.replay, o.frames >= 0, start}, seed,
-                            loop.maxFrames, inputError);
-    if (!input) return Fail(inputError, 1);
-    // ---- end of input ----
-
-    // ---- Rendering: the window's renderer or the headless one, text, asset files ----
-    if (o.headless) {
-        if (!o.screenshot.empty()) return Fail("--screenshot needs a window (drop --headless)", 2);
-        engine::InstallHeadlessRendering(engine);
-        engine::InstallSdlText(engine);
-    } else {
-        engine::InstallSdlRendering(engine, static_cast<engine::SdlHost&>(*host));
-    }
-    // ---- end of rendering ----
+    engine::LaunchOptions::Set(engine, std::move(launch));
 
     if (o.stage) StoryManager::CurrentStage = StoryManager::ClampStage(*o.stage);
     engine::Debug::Log("Starting scene '" + start + "' (seed " + std::to_string(seed) + ")");
     engine.LoadSceneNow(start);
-    engine::FrameStats stats = engine::RunFrameLoop(engine, *host, loop);
-    // ---- Screenshot of the last frame ----
+    engine::FrameStats stats = engine::RunFrameLoop(engine, backend->host(), loop);
+    backend->FinishRecording();
+    if (!o.dump.empty()) {
+        if (!engine::WriteSceneDump(engine, o.dump, error)) return Fail(error, 1);
+        engine::Debug::Log("Scene dump written to " + o.dump);
+    }
     if (!o.screenshot.empty()) {
-        std::string why;
-        if (!engine::SaveScreenshot(engine, o.screenshot, why)) {
-            return Fail("couldn't take the screenshot: " + why, 1);
+        if (!backend->SaveScreenshot(o.screenshot, error)) {
+            return Fail("couldn't take the screenshot: " + error, 1);
         }
         engine::Debug::Log("Screenshot written to " + o.screenshot);
     }
-    // ---- end of screenshot ----
     std::printf("Frame statistics: %s\n", stats.Describe().c_str());
     return 0;
 }

@@ -4,6 +4,8 @@
 #include <cctype>
 #include <charconv>
 
+#include "engine/platform/LocalClock.h"
+
 namespace {
 
 std::string Lower(std::string s) {
@@ -17,6 +19,19 @@ bool ParseNumber(const std::string& text, T& out) {
     if (text.empty()) return false;
     auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
     return ec == std::errc() && end == text.data() + text.size();
+}
+
+// The game modes by number or by name.
+bool ParseMode(const std::string& text, int& out) {
+    const std::string l = Lower(text);
+    const char* names[] = {"story", "coop", "versus", "endless"};
+    for (int i = 0; i < 4; ++i) {
+        if (l == names[i]) {
+            out = i;
+            return true;
+        }
+    }
+    return ParseNumber(text, out) && out >= -1 && out <= 3;
 }
 
 }  // namespace
@@ -48,6 +63,24 @@ ProgramOptionsResult ParseProgramOptions(const std::vector<std::string>& args) {
             o.runFlagArgs.push_back(a);
         } else if (a == "--help" || a == "-h") {
             o.help = true;
+        } else if (a == "--players" || a == "--mode") {
+            const char* what =
+                a == "--players" ? "a number of players from 1 to 4"
+                                 : "a mode: story, coop, versus, endless or a number from -1 to 3";
+            std::string v;
+            if (!value(v)) return fail(a + " needs " + what);
+            int n = 0;
+            bool ok = a == "--players" ? ParseNumber(v, n) && n >= 1 && n <= 4 : ParseMode(v, n);
+            if (!ok) return fail(a + " needs " + what + ", not '" + v + "'");
+            (a == "--players" ? o.players : o.mode) = n;
+        } else if (a == "--autoplay") {
+            o.autoplay = true;
+        } else if (a == "--dump") {
+            if (!value(o.dump) || o.dump.empty()) return fail("--dump needs a file");
+        } else if (a == "--date") {
+            if (!value(o.date)) return fail("--date needs a date like 2026-12-24");
+            std::string why;
+            if (!engine::LocalClock::ParseLocal(o.date, why)) return fail("--date: " + why);
         } else if (a == "--headless") {
             o.headless = true;
         } else if (a == "--realtime") {
@@ -92,6 +125,13 @@ ProgramOptionsResult ParseProgramOptions(const std::vector<std::string>& args) {
             return fail("unexpected argument '" + a + "'");
         }
     }
+    if (o.stage && (*o.stage < 1 || *o.stage > 13)) {
+        return fail("--stage needs a stage from 1 to 12 (13: past the story), not '" +
+                    std::to_string(*o.stage) + "'");
+    }
+    if (o.headless && !o.screenshot.empty()) {
+        return fail("--screenshot needs a window (drop --headless)");
+    }
     return r;
 }
 
@@ -112,6 +152,11 @@ const char* ProgramUsage() {
            "  --replay FILE       replay recorded input\n"
            "  --stage N           the story stage of a shop day (1 to 12, 13 past the story)\n"
            "  --demo              run the demo\n"
+           "  --players N         N players take part (1 to 4)\n"
+           "  --mode M            game mode: story, coop, versus, endless (or -1 to 3)\n"
+           "  --autoplay          bots play every enabled player\n"
+           "  --dump FILE         write the scene's objects as JSON lines when the run ends\n"
+           "  --date DATE         the local date the game sees (2026-12-24[T18:30])\n"
            "  -h, --help          show this help\n"
            "Arguments containing developertestmode, demomode or debugmode switch on run flags.\n";
 }

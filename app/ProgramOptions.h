@@ -15,6 +15,12 @@ struct ProgramOptions {
     std::optional<std::uint32_t> seed;
     std::string dataDir;
     std::string scene;
+    // Starting a day without the menus (the game reads them through engine::LaunchOptions).
+    std::optional<int> players;  // 1 to 4
+    std::optional<int> mode;     // -1 to 3 (story, coop, versus, endless by name)
+    bool autoplay = false;
+    std::string dump;  // the active scene's objects, one JSON line each, when the run ends
+    std::string date;  // the local date the run sees ("2026-12-24" or "2026-12-24T18:30")
     std::string screenshot;
     std::string record;
     std::string replay;

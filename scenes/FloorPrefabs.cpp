@@ -9,6 +9,8 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteAtlas.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/ui/WorldProgressBar.h"
+#include "game/shopfloor/FloorLayers.h"
 #include "game/shopfloor/FloorProgressBar.h"
 #include "game/shopfloor/ItemFadeOut.h"
 #include "game/shopfloor/ItemInfo.h"
@@ -29,7 +31,6 @@ constexpr int kOrderStationOverlay = 11;
 constexpr int kOrderItem = 20;
 constexpr int kOrderItemOverlay = 21;
 constexpr int kOrderGlyph = 22;
-constexpr int kOrderBar = 30;
 
 std::shared_ptr<Sprite> ItemSprite(const std::string& name) {
     return SpriteAtlas::Load("assets/sprites/items.atlas")->GetSprite(name);
@@ -170,6 +171,7 @@ const char* ItemName(FloorItem kind) {
 
 void BuildItem(GameObject& root, FloorItem kind, ColorType colour) {
     root.tag = ShopFloorTags::Item;
+    root.layer = FloorLayers::Item;
     ItemLook look = LookOf(kind);
     GameObject* sprite = Child(root, "Sprite");
     auto* fill = AddSprite(sprite, ItemSprite(look.fill), kOrderItem);
@@ -225,14 +227,13 @@ ObjectController* BuildStation(GameObject& root, OBJECTTYPE type, const char* id
 }
 
 FloorProgressBar* AddBar(GameObject& station) {
-    GameObject* barGo = Child(station, "ProgressBar", Vector3(0.0f, 0.2f, -0.62f));
+    GameObject* barGo = Child(station, "ProgressBar");
     auto* bar = barGo->AddComponent<FloorProgressBar>();
-    GameObject* back = Child(*barGo, "Back");
-    back->transform()->set_localScale(Vector3(1.2f, 1.0f, 1.2f));
-    bar->Back = AddSprite(back, UiSprite("ui_bar_back"), kOrderBar);
-    GameObject* fill = Child(*barGo, "Fill");
-    bar->Fill = AddSprite(fill, UiSprite("ui_bar_fill"), kOrderBar + 1);
-    bar->Length = 24.0f / 32.0f;
+    // Below the station, over the cell in front of it, so the product on top stays in view.
+    WorldProgressBar* view = WorldProgressBar::Create(
+        barGo->transform(), Vector3(0.0f, 0.2f, -0.62f), Vector2(34.0f, 8.0f));
+    view->SetSprites(UiSprite("ui_bar_back"), UiSprite("ui_bar_fill"));
+    bar->View = view;
     barGo->SetActive(false);
     return bar;
 }
@@ -328,9 +329,10 @@ Prefab MortarPrefab() {
         auto* mortar = BuildStation(root, OBJECTTYPE::MortarAndPestle, ShopFloorTags::Untagged,
                                     StationSprite("station_mortar_idle"));
         GameObject* grinding = BusyLook(root, "station_mortar_busy");
-        AddEffect(Child(*grinding, "Puffs", Vector3(0, 0.1f, 0.3f)), "fx_dust_puff1",
-                  Color::white(), 6.0f, 0.5f, 0.6f)
-            ->playOnAwake = true;
+        ParticleSystem* puffs = AddEffect(Child(*grinding, "Puffs", Vector3(0, 0.1f, 0.3f)),
+                                          "fx_dust_puff1", Color::white(), 4.0f, 0.9f, 0.5f);
+        puffs->startSize = MinMax(0.08f, 0.14f);
+        puffs->coneAngle = 60.0f;
         mortar->ObjectItems = {{nullptr, ItemPrefab(FloorItem::Dust)}, {grinding, {}}};
         mortar->ProgressSlider = AddBar(root);
     });

@@ -8,6 +8,8 @@
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Routine.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/platform/Assets.h"
 #include "engine/render/Bloom.h"
 #include "engine/render/Camera.h"
@@ -17,6 +19,7 @@
 #include "engine/render/Vignette.h"
 #include "game/core/ColorCollection.h"
 #include "game/core/ColorManager.h"
+#include "game/shopfloor/FloorLayers.h"
 #include "game/shopfloor/LevelGenerator.h"
 #include "game/shopfloor/ObjectController.h"
 #include "scenes/AudioSetup.h"
@@ -198,6 +201,7 @@ std::vector<ColorToTemplate> LoadFloorLegend() {
 ShopFloor BuildShopFloorFrom(const LevelMap& map, const std::vector<ColorToTemplate>& legend,
                              const std::string& name) {
     ShopFloor floor;
+    FloorLayers::Setup();
     GameObject* root = GameObject::Create(name);
     floor.root = root;
     floor.width = map.width;
@@ -215,6 +219,14 @@ ShopFloor BuildShopFloorFrom(const LevelMap& map, const std::vector<ColorToTempl
             sr->sortingOrder = 0;
         }
     }
+
+    // Free floor for putting things down: one flat area under the whole map.
+    GameObject* ground = GameObject::Create("Ground", root->transform());
+    ground->transform()->set_localPosition(
+        Vector3((map.width - 1) * 0.5f, -0.5f, (map.height - 1) * 0.5f));
+    auto* groundBox = ground->AddComponent<BoxCollider>();
+    groundBox->size = Vector3(float(map.width), 1.0f, float(map.height));
+    groundBox->isTrigger = true;
 
     GameObject* levelGo = GameObject::Create("Level", root->transform());
     auto* generator = levelGo->AddComponent<LevelGenerator>();
@@ -263,6 +275,44 @@ ShopFloor BuildShopFloor(Scene&, MapKind kind) {
 
 namespace {
 
+// In the floor scenes, a moment after start: the plants are watered, herbs lie on the mortar,
+// furnace, inverter and candy maker, and the first brewing stand holds water and dust, so every
+// busy look and bar can be seen.
+class FloorShowcase : public Behaviour {
+public:
+    ShopFloor floor;
+
+    void Start() override { StartCoroutine(SetUp()); }
+
+private:
+    Routine SetUp() {
+        co_await WaitForSeconds{0.3f};
+        for (ObjectController* plant : floor.StationsOfType(OBJECTTYPE::Plant))
+            plant->ActivateObject(nullptr, nullptr);
+        ColorType herbs[] = {ColorType::Red, ColorType::Blue, ColorType::Yellow, ColorType::Red};
+        int i = 0;
+        for (OBJECTTYPE t : {OBJECTTYPE::MortarAndPestle, OBJECTTYPE::Furnace,
+                             OBJECTTYPE::CandyMaker, OBJECTTYPE::ColorInverter}) {
+            for (ObjectController* station : floor.StationsOfType(t)) {
+                Vector3 at = station->transform()->position() + Vector3(0, 0, 0.32f);
+                Instantiate(t == OBJECTTYPE::ColorInverter
+                                ? ItemPrefab(FloorItem::PotionSmall, ColorType::Purple)
+                                : ItemPrefab(FloorItem::Herb, herbs[i++ % 4]),
+                            at, Quaternion::identity());
+            }
+        }
+        auto tanks = floor.StationsOfType(OBJECTTYPE::BrewingStandWaterTank);
+        auto dusts = floor.StationsOfType(OBJECTTYPE::BrewingStandDustTank);
+        if (!tanks.empty() && !dusts.empty()) {
+            tanks[0]->ActivateObject(nullptr, nullptr);
+            GameObject* dust = Instantiate(ItemPrefab(FloorItem::Dust, ColorType::Green),
+                                           Vector3(-50, 0, -50), Quaternion::identity());
+            co_await NextFrame{};
+            dusts[0]->ActivateObject(nullptr, dust);
+        }
+    }
+};
+
 void BuildFloorSceneOf(Scene& scene, MapKind kind) {
     GameObject* colours = GameObject::Create("ColorManager");
     colours->AddComponent<ColorManager>()->Colors =
@@ -297,6 +347,8 @@ void BuildFloorSceneOf(Scene& scene, MapKind kind) {
     }
 
     ShopFloor floor = BuildShopFloor(scene, kind);
+    if (kind != MapKind::Versus)
+        GameObject::Create("Showcase")->AddComponent<FloorShowcase>()->floor = floor;
 
     GameObject* camGo = GameObject::Create("Main Camera");
     camGo->tag = "MainCamera";

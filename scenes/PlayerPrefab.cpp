@@ -18,6 +18,7 @@
 #include "game/input/PlayerInputManager.h"
 #include "game/round/CameraController.h"
 #include "game/shopfloor/FloorLayers.h"
+#include "game/shopfloor/ObjectController.h"
 #include "game/shopfloor/PlayerController.h"
 #include "game/shopfloor/PlayerItemTrigger.h"
 
@@ -192,4 +193,15 @@ ScenePlayers AddPlayers(Camera* followingCamera) {
     return out;
 }
 
-void PlacePlayersAtSpawnPoints() {}
+void PlacePlayersAtSpawnPoints() {
+    for (ObjectController* marker : FindObjectsOfType<ObjectController>(true)) {
+        if (marker->ObjectType != OBJECTTYPE::SpawnPointPlayer || marker->ObjectInts.empty()) {
+            continue;
+        }
+        const int m = marker->ObjectInts[0];
+        if (m < 1 || m > 4) continue;
+        if (GameObject* player = GameObject::Find(PlayerObjectName(m - 1), true)) {
+            player->transform()->set_position(marker->transform()->position());
+        }
+    }
+}

@@ -14,6 +14,7 @@ class GameObject;
 class Transform;
 class Collider;
 struct Collision;
+class DumpWriter;
 
 // A piece of behaviour or data attached to a game object. The engine calls the lifecycle hooks:
 // Awake when the object first becomes active, OnEnable each time the component becomes active
@@ -77,6 +78,9 @@ public:
     virtual void OnCollisionEnter(const Collision& collision) {}
     virtual void OnCollisionStay(const Collision& collision) {}
     virtual void OnCollisionExit(const Collision& collision) {}
+
+    // Adds this component's own fields to a state dump (--dump); see SceneDump.
+    virtual void DumpFields(DumpWriter& out) const {}
 
 private:
     void DropHook(int hook);

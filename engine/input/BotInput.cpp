@@ -26,10 +26,19 @@ BotInput::BotInput(Engine& engine, std::string name) : engine_(engine), name_(st
     GamepadRegistry::Of(engine);
     // After this frame's snapshots: a tap is then seen in exactly one frame.
     system_ = engine.AddSystem(FramePhase::FrameStart, 100, [this] { ReleaseTaps(); });
+    // Losing the focus releases every key and pad: so does the bot, to press again afterwards.
+    observer_ = InputFeed::Of(engine).AddObserver([this](long long, const InputEvent& e) {
+        if (e.type != InputEvent::Type::Focus || e.down) return;
+        held_.clear();
+        tappedKeys_.clear();
+        tappedButtons_.clear();
+        padState_ = {};
+    });
 }
 
 BotInput::~BotInput() {
     engine_.RemoveSystem(system_);
+    InputFeed::Of(engine_).RemoveObserver(observer_);
     ReleaseAll();
     UnplugPad();
 }

@@ -24,7 +24,8 @@ class Engine;
 //   bot.SetStick({1, 0});
 //   bot.Press(GamepadButton::South); // held until Release
 //
-// Only changes become events: setting the stick to where it already is sends nothing. The
+// Only changes become events: setting the stick to where it already is sends nothing (when the
+// window loses the focus and everything is let go, the bot starts from nothing held). The
 // source must not outlive its engine; destroying it releases what it holds and unplugs its pad.
 class BotInput {
 public:
@@ -78,6 +79,7 @@ private:
     bool padPlugged_ = false;
     bool warnedNoPad_ = false;
     int system_ = 0;
+    int observer_ = 0;
 };
 
 }  // namespace engine

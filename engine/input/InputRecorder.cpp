@@ -19,10 +19,14 @@ InputRecorder::InputRecorder(Engine& engine, const std::string& path,
     out_.flush();
     ok_ = true;
     observer_ = InputFeed::Of(engine).AddObserver([this](long long frame, const InputEvent& e) {
-        pending_.push_back(std::to_string(frame) + ' ' + FormatInputEvent(e) + '\n');
-        pendingFrames_.push_back(frame);
+        // Seen by the game from `frame`: written once that frame has run (WriteSeen).
+        pending_.push_back({frame, std::to_string(frame) + ' ' + FormatInputEvent(e) + '\n'});
+        dirty_ = true;
     });
-    system_ = engine.AddSystem(FramePhase::FrameEnd, 1000, [this] { WriteSeen(); });
+    system_ = engine.AddSystem(FramePhase::FrameEnd, 1000, [this] {
+        if (!dirty_) return;
+        WriteSeen();
+    });
 }
 
 void InputRecorder::WriteSeen() {
@@ -30,18 +34,14 @@ void InputRecorder::WriteSeen() {
     // the run's last frame leaves out those no frame saw.
     const long long now = engine_.time().frameCount;
     size_t n = 0;
-    while (n < pending_.size() && pendingFrames_[n] <= now) out_ << pending_[n++];
-    if (n == 0) return;
+    while (n < pending_.size() && pending_[n].first <= now) out_ << pending_[n++].second;
     events_ += static_cast<long long>(n);
     pending_.erase(pending_.begin(), pending_.begin() + static_cast<std::ptrdiff_t>(n));
-    pendingFrames_.erase(pendingFrames_.begin(),
-                         pendingFrames_.begin() + static_cast<std::ptrdiff_t>(n));
     out_.flush();
+    dirty_ = !pending_.empty();
 }
 
-InputRecorder::~InputRecorder() {
-    Finish();
-}
+InputRecorder::~InputRecorder() { Finish(); }
 
 void InputRecorder::Finish() {
     if (!ok_ || finished_) return;

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -12,8 +13,7 @@ class Engine;
 
 // Writes every input event the engine's feed receives to a recording file (see InputRecording)
 // at the end of the frame that first sees it, and the end line when it finishes; events that no
-// frame saw before the end are left out. It must
-// not outlive its engine.
+// frame saw before the end are left out. It must not outlive its engine.
 class InputRecorder {
 public:
     InputRecorder(Engine& engine, const std::string& path, std::optional<std::uint32_t> seed,
@@ -36,8 +36,8 @@ private:
     std::string path_;
     std::ofstream out_;
     bool ok_ = false;
-    std::vector<std::string> pending_;  // formatted lines not yet seen by a frame
-    std::vector<long long> pendingFrames_;
+    bool dirty_ = false;  // lines wait in pending_
+    std::vector<std::pair<long long, std::string>> pending_;  // frame, line
     bool finished_ = false;
     std::string error_;
     long long events_ = 0;

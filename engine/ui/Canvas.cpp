@@ -25,8 +25,11 @@ Vector2 Canvas::size() const {
 }
 
 bool Canvas::isRootCanvas() const {
+    UISystem* ui = UISystem::TryCurrent();
     for (GameObject* g = gameObject()->ParentObject(); g; g = g->ParentObject()) {
-        if (g->GetComponent<Canvas>()) return false;
+        if (ui ? ui->nodes().Of(g).canvas != nullptr : g->GetComponent<Canvas>() != nullptr) {
+            return false;
+        }
     }
     return true;
 }

@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Mathf.h"
 #include "engine/render/DrawList.h"
+#include "engine/ui/NineSlice.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
@@ -99,34 +100,7 @@ void Image::Populate(DrawList& out, const UIDrawContext& ctx) {
     }
     const SpriteBorder sb = type == Type::Sliced && sprite ? activeBorder() : SpriteBorder{};
     if (type == Type::Sliced && sprite && !sb.empty() && sprite->texture) {
-        // Nine quads. Insets in canvas units, shrunk together when the rectangle is too small.
-        const float k = pixelsPerUnitMultiplier > 0.0f ? pixelsPerUnitMultiplier : 1.0f;
-        float l = sb.left * k, rr = sb.right * k, t = sb.top * k, b = sb.bottom * k;
-        if (l + rr > r.width) {
-            float f = r.width / (l + rr);
-            l *= f;
-            rr *= f;
-        }
-        if (t + b > r.height) {
-            float f = r.height / (t + b);
-            t *= f;
-            b *= f;
-        }
-        const float tw = static_cast<float>(sprite->texture->width());
-        const float th = static_cast<float>(sprite->texture->height());
-        const float xs[4] = {r.xMin(), r.xMin() + l, r.xMax() - rr, r.xMax()};
-        const float ys[4] = {r.yMin(), r.yMin() + b, r.yMax() - t, r.yMax()};  // bottom up
-        const float us[4] = {u0, u0 + sb.left / tw, u1 - sb.right / tw, u1};
-        const float vs[4] = {v1, v1 - sb.bottom / th, v0 + sb.top / th, v0};  // v grows down
-        for (int j = 0; j < 3; ++j) {
-            for (int i = 0; i < 3; ++i) {
-                if (i == 1 && j == 1 && !fillCenter) continue;
-                if (xs[i + 1] - xs[i] <= 0.0f || ys[j + 1] - ys[j] <= 0.0f) continue;
-                Vector2 corners[4] = {map(xs[i], ys[j + 1]), map(xs[i + 1], ys[j + 1]),
-                                      map(xs[i + 1], ys[j]), map(xs[i], ys[j])};
-                out.AddQuad(corners, vc, us[i], vs[j + 1], us[i + 1], vs[j]);
-            }
-        }
+        AppendNineSlice(out, map, r, *sprite, sb, pixelsPerUnitMultiplier, fillCenter, vc);
     } else if (type == Type::Filled && fillMethod == FillMethod::Radial360 && amount < 1.0f) {
         // A fan from the centre, sweeping from the origin's side.
         static constexpr float kStart[4] = {-90.0f, 0.0f, 90.0f, 180.0f};

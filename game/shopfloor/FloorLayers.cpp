@@ -1,7 +1,5 @@
 #include "game/shopfloor/FloorLayers.h"
 
-#include <utility>
-
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/LayerMask.h"
@@ -16,13 +14,12 @@ void Setup() {
     LayerMask::SetLayerName(PlayerTrigger, "PlayerTrigger");
     LayerMask::SetLayerName(Item, "Item");
     LayerMask::SetLayerName(CarriedItem, "CarriedItem");
-    LayerMask::SetLayerName(Station, "Station");
-    static constexpr std::pair<int, int> kUnseen[] = {
-        {Player, PlayerTrigger},      {Player, CarriedItem}, {PlayerTrigger, PlayerTrigger},
-        {PlayerTrigger, CarriedItem}, {Item, CarriedItem},   {CarriedItem, CarriedItem},
-        {CarriedItem, Station},
-    };
-    for (const auto& [a, b] : kUnseen) Physics::IgnoreLayerCollision(a, b, true);
+    LayerMask::SetLayerName(NPC, "NPC");
+    for (int layer = 0; layer < 32; ++layer) {
+        Physics::IgnoreLayerCollision(CarriedItem, layer, layer != NPC);
+    }
+    Physics::IgnoreLayerCollision(PlayerTrigger, Player, true);
+    Physics::IgnoreLayerCollision(PlayerTrigger, PlayerTrigger, true);
 }
 
 void SetLayerRecursively(GameObject* object, int layer) {

@@ -1,32 +1,31 @@
 #pragma once
 
-// The physics layers of the shop floor and which of them see each other. Objects not named
-// here stay on layer 0 ("Default"), which sees every layer.
-//
-//   layer            on it                                   does not see
-//   8  Player        player bodies                           PlayerTrigger, CarriedItem
-//   9  PlayerTrigger the three interaction triggers          Player, PlayerTrigger, CarriedItem
-//   10 Item          items lying on the floor or a station   CarriedItem
-//   11 CarriedItem   an item in a player's hands             Player, PlayerTrigger, Item,
-//                                                            CarriedItem, Station
-//   12 Station       stations and floor areas that act on    CarriedItem
-//                    items that touch them (mortar, ground
-//                    destroyer, ...)
-//
-// So a carried item is felt only by what must feel it in the hands (customers, on Default); no
-// station takes it and no interaction trigger targets it. The player's put-down test and other
-// floor queries leave out PlayerTrigger and CarriedItem (kFloorQueryMask).
 namespace engine {
 class GameObject;
 }
 
+// The physics layers of the shop floor and which of them see each other (trigger reports and
+// collisions alike). Objects not named here stay on layer 0 ("Default"), which sees every layer
+// but CarriedItem.
+//
+//   layer            on it                                   sees
+//   8  Player        player bodies                           all but PlayerTrigger, CarriedItem
+//   9  PlayerTrigger the three interaction triggers          all but Player, PlayerTrigger,
+//                                                            CarriedItem
+//   10 Item          items lying on the floor or a station   all but CarriedItem
+//   11 CarriedItem   an item in a player's hands             NPC only
+//   12 NPC           customers and enemies                   everything
+//
+// So an item in the hands is felt by customers (who take a potion from the hands) and enemies
+// only: no station takes it, no ground breaks it and no interaction trigger targets it. The
+// player's put-down test leaves out interaction triggers and carried items (kFloorQueryMask).
 namespace FloorLayers {
 inline constexpr int Default = 0;
 inline constexpr int Player = 8;
 inline constexpr int PlayerTrigger = 9;
 inline constexpr int Item = 10;
 inline constexpr int CarriedItem = 11;
-inline constexpr int Station = 12;
+inline constexpr int NPC = 12;
 
 // Every layer but the interaction triggers and carried items.
 inline constexpr int kFloorQueryMask = ~((1 << PlayerTrigger) | (1 << CarriedItem));

@@ -3,16 +3,18 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
+#include "engine/ui/WorldProgressBar.h"
 
 using namespace engine;
 
 void FloorProgressBar::set_value(float v) {
     _value = std::clamp(v, 0.0f, std::max(0.0f, maxValue));
+    Refresh();
 }
 
 void FloorProgressBar::SetFillColor(const Color& c) {
     _fillColor = c;
-    if (Fill) Fill->color = c;
+    Refresh();
 }
 
 bool FloorProgressBar::shown() const {
@@ -21,13 +23,16 @@ bool FloorProgressBar::shown() const {
 
 void FloorProgressBar::SetShown(bool on) {
     gameObject()->SetActive(on);
+    Refresh();
 }
 
 void FloorProgressBar::LateUpdate() {
-    if (!Fill) return;
-    float fraction = maxValue > 0.0f ? _value / maxValue : 0.0f;
-    // The fill grows from the bar's left end.
-    Transform* t = Fill->transform();
-    t->set_localScale(Vector3(std::max(0.001f, fraction), 1.0f, 1.0f));
-    t->set_localPosition(Vector3(-Length * 0.5f * (1.0f - fraction), 0.01f, 0.0f));
+    Refresh();
+}
+
+void FloorProgressBar::Refresh() {
+    WorldProgressBar* view = View.get();
+    if (!view) return;
+    view->SetValue(maxValue > 0.0f ? _value / maxValue : 0.0f);
+    view->SetTint(_fillColor);
 }

@@ -3,18 +3,19 @@
 #include "engine/core/Color.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
-#include "engine/render/SpriteRenderer.h"
 
-// The progress bar lying on the floor below a station: a value between 0 and `maxValue`, a fill
-// that stretches to it in the run's colour, and whether it shows.
+namespace engine {
+class WorldProgressBar;
+}
+
+// A station's progress: a value between 0 and `maxValue`, the run's colour and whether it
+// shows, drawn by the engine's world-space bar hanging over the station. The bar shows while
+// this object is active.
 class FloorProgressBar : public engine::Behaviour {
 public:
     float maxValue = 1.0f;
-    // The bar's back and its tinted fill (children of this object); either may be absent.
-    engine::Ref<engine::SpriteRenderer> Back;
-    engine::Ref<engine::SpriteRenderer> Fill;
-    // Full length of the fill in world units.
-    float Length = 0.8f;
+    // The drawing; may be absent (the value still counts).
+    engine::Ref<engine::WorldProgressBar> View;
 
     float value() const { return _value; }
     // Kept within 0 and maxValue.
@@ -27,6 +28,8 @@ public:
     void LateUpdate() override;
 
 private:
+    void Refresh();
+
     float _value = 0.0f;
     engine::Color _fillColor = engine::Color::white();
 };

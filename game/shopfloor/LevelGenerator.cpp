@@ -20,10 +20,16 @@ std::vector<GameObject*> LevelGenerator::GenerateLevel() {
             Color pixel(p32.r / 255.0f, p32.g / 255.0f, p32.b / 255.0f, p32.a / 255.0f);
             for (const auto& mapping : colorMappings) {
                 if (!(mapping.color == pixel) || !mapping.Template.valid()) continue;
-                GameObject* go = Instantiate(mapping.Template, transform());
-                go->transform()->set_position(Vector3(
+                // Placed on its cell while it is built, so that what it does at creation (a
+                // marker moving a player) happens there; its rotation is the template's own.
+                Vector3 local = transform()->InverseTransformPoint(Vector3(
                     static_cast<float>(x), static_cast<float>(Layer), static_cast<float>(z)));
-                made.push_back(go);
+                const Prefab& base = mapping.Template;
+                Prefab placed(base.name(), [&base, local](GameObject& root) {
+                    base.Build(root);
+                    root.transform()->set_localPosition(local);
+                });
+                made.push_back(Instantiate(placed, transform()));
             }
         }
     }

@@ -115,6 +115,7 @@ void ObjectController::PlaceMarker() {
     if (target) {
         if (GameObject* go = GameObject::Find(target, true)) {
             go->transform()->set_position(transform()->position());
+            if (ObjectType == OBJECTTYPE::SpawnPointCustomer) MakeCustomerStartPoint(go);
         }
     }
     Destroy(gameObject());
@@ -259,16 +260,18 @@ void ObjectController::Refuse() {
 }
 
 Routine ObjectController::ShakeRoutine() {
+    // A quick wobble about the vertical axis: it reads as a shake and leaves the station (and
+    // the product spot on it) where it is.
     _shaking = true;
     Transform* t = transform();
-    Vector3 home = t->localPosition();
-    const float offsets[] = {0.06f, -0.06f, 0.04f, -0.04f, 0.02f, 0.0f};
-    for (float dx : offsets) {
-        t->set_localPosition(home + Vector3(dx, 0, 0));
+    Quaternion home = t->localRotation();
+    const float angles[] = {9.0f, -9.0f, 6.0f, -6.0f, 3.0f, 0.0f};
+    for (float a : angles) {
+        t->set_localRotation(home * Quaternion::Euler(0, a, 0));
         co_await NextFrame{};
         co_await NextFrame{};
     }
-    t->set_localPosition(home);
+    t->set_localRotation(home);
     _shaking = false;
 }
 
@@ -562,7 +565,6 @@ Routine ObjectController::ProgressRoutine(Ref<GameObject> input, Prefab output, 
                                           std::string tagWhile, std::string tagAfter) {
     StartCoroutine(PopUpAnimation(transform()));
     IsProcessing = true;
-    Vector3 spot = transform()->position() + kProductOffset;
 
     if (ProgressSlider) {
         FloorProgressBar* bar = ProgressSlider.get();
@@ -581,6 +583,7 @@ Routine ObjectController::ProgressRoutine(Ref<GameObject> input, Prefab output, 
             co_await WaitForSeconds{1.0f};
         }
         bar = ProgressSlider.get();
+        Vector3 spot = transform()->position() + kProductOffset;
         if (bar && bar->value() >= 0.9f * bar->maxValue) {
             bar->SetShown(false);
             inputItem = input ? input->GetComponent<ItemInfo>() : nullptr;
@@ -629,6 +632,7 @@ Routine ObjectController::ProgressRoutine(Ref<GameObject> input, Prefab output, 
     }
 
     // An instant station: the output is there at once.
+    Vector3 spot = transform()->position() + kProductOffset;
     GameObject* made = output.valid() ? Instantiate(output, spot, Quaternion::identity()) : nullptr;
     _lastOutput = made;
     if (made && ObjectType == OBJECTTYPE::Chest) {

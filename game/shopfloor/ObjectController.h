@@ -109,6 +109,8 @@ private:
     static engine::GameObject* PlayerObject(PlayerController* player);
     static void GiveToPlayer(engine::GameObject* playerObject, engine::GameObject* item);
     static void AfterHandOver(PlayerController* player);
+    // The customer a customer marker places starts (and leaves) from the marker.
+    void MakeCustomerStartPoint(engine::GameObject* customer);
 
     engine::Routine ProgressRoutine(engine::Ref<engine::GameObject> input, engine::Prefab output,
                                     int time, std::string tagWhile, std::string tagAfter);

@@ -12,14 +12,25 @@
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
 #include "engine/input/TouchJoystick.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/core/GameSettings.h"
 #include "game/core/SaveFileManager.h"
 #include "game/input/GamepadManager.h"
+#include "game/npc/CustomerManager.h"
+#include "game/npc/NPCController.h"
 #include "game/presentation/AudioManager.h"
+#include "game/round/GamePlayManager.h"
+#include "game/round/StoryManager.h"
+#include "game/round/TutorialManager.h"
+#include "game/shopfloor/FloorLayers.h"
+#include "game/shopfloor/ItemInfo.h"
+#include "game/shopfloor/ObjectController.h"
 #include "game/shopfloor/PlayerItemTrigger.h"
+#include "game/shopfloor/WateringCanController.h"
 
 using namespace engine;
 
@@ -70,6 +81,36 @@ void PlayerController::OnDisable() {
 
 void PlayerController::Start() {
     ColorIndicator();
+    SetSkillFromSkin();
+}
+
+void PlayerController::SetSkillFromSkin() {
+    SkillType = CharacterSkillType::Unknown;
+    switch (Skin()) {
+        case 1:
+            SkillType = CharacterSkillType::Mary;
+            // With skills off the tips come from the day's counter instead of the items.
+            if (!GameSettings::EnableUsingSkills) {
+                if (auto* round = FindObjectOfType<GamePlayManager>()) round->MoneyTipsBonus += 1;
+            }
+            break;
+        case 9:
+            SkillType = CharacterSkillType::Loki;
+            if (!GameSettings::EnableUsingSkills) {
+                if (auto* customers = FindObjectOfType<CustomerManager>()) {
+                    customers->WaitTimeFactor -= 0.1f;
+                }
+            }
+            break;
+        case 5:
+            SkillType = CharacterSkillType::Surt;
+            break;
+        case 3:
+            SkillType = CharacterSkillType::Cammy;
+            break;
+        default:
+            break;
+    }
 }
 
 // ---- movement (physics steps)
@@ -371,4 +412,250 @@ void PlayerController::CarryItem() {
 
 // ---- the action
 
-void PlayerController::PlayerAction() {}
+namespace {
+
+bool Flag(const std::vector<bool>& bools, size_t i) {
+    return i < bools.size() && bools[i];
+}
+
+bool BoxOn(GameObject* item) {
+    auto* box = item->GetComponent<BoxCollider>();
+    return box && box->enabled();
+}
+
+bool IsBottle(const ItemInfo* info) {
+    return info && (info->ItemType == ITEMTYPE::FlaskEmpty || info->ItemType == ITEMTYPE::Potion);
+}
+
+// The trigger collider that lets what must feel a carried item (customers) feel it in the hands.
+BoxCollider* CarrySense(GameObject* item, bool create) {
+    auto boxes = item->GetComponents<BoxCollider>();
+    for (BoxCollider* b : boxes) {
+        if (b->isTrigger && b->name == "CarrySense") return b;
+    }
+    if (!create || boxes.empty()) return nullptr;
+    auto* sense = item->AddComponent<BoxCollider>();
+    sense->name = "CarrySense";
+    sense->isTrigger = true;
+    sense->center = boxes.front()->center;
+    sense->size = boxes.front()->size;
+    return sense;
+}
+
+}  // namespace
+
+void PlayerController::PlayerAction() {
+    PlayerItemTrigger* T = ActiveTrigger();
+    GameObject* target = T ? T->TriggerTarget.get() : nullptr;
+
+    if (!HoldingItem && target && BoxOn(target) && target->CompareTag("Item")) {
+        PickUp(*T, target);
+    } else if (HoldingItem && T && SpotIsFree()) {
+        PutDown(*T);
+    }
+    if (T && T->gameObject()->activeInHierarchy() && T->TriggerTarget) ObjectInteraction(*T);
+}
+
+void PlayerController::PickUp(PlayerItemTrigger& T, GameObject* item) {
+    ItemInfo* info = item->GetComponent<ItemInfo>();
+    AudioManager::PlaySound(IsBottle(info) ? SOUNDTYPE::HoldBottle : SOUNDTYPE::HoldItem);
+    HoldingItem = item;
+    if (auto* box = item->GetComponent<BoxCollider>()) box->set_enabled(false);
+    T.TriggerTarget = nullptr;
+    // In the hands the item is felt only by customers and enemies (see FloorLayers).
+    FloorLayers::SetLayerRecursively(item, FloorLayers::CarriedItem);
+    if (BoxCollider* sense = CarrySense(item, true)) sense->set_enabled(true);
+    if (!info) return;
+    info->canBeDestroyed = true;
+
+    if (GameSettings::EnableSoftTutorials) {
+        if (info->ItemType == ITEMTYPE::Dust) {
+            TutorialManager::ShowSoftTutorial(4);
+            if (TutorialManager::tutman &&
+                TutorialManager::tutman->SoftTutorialObjects.size() > 4) {
+                if (GameObject* hint = TutorialManager::tutman->SoftTutorialObjects[4].get();
+                    hint && hint->ChildCount() > 0) {
+                    if (auto* sr = hint->ChildAt(0)->GetComponent<SpriteRenderer>()) {
+                        sr->color = info->ItemColor;
+                    }
+                }
+            }
+            for (int i : {5, 6, 7}) TutorialManager::ShowSoftTutorial(i);
+        } else if (info->ItemType == ITEMTYPE::Herb) {
+            TutorialManager::ShowSoftTutorial(3);
+            if (StoryManager::CurrentStage == 4) TutorialManager::ShowSoftTutorial(8);
+        } else if (info->ItemType == ITEMTYPE::BucketEmpty) {
+            TutorialManager::HideSoftTutorial(0);
+            TutorialManager::ShowSoftTutorial(1);
+        }
+    }
+
+    // The carrier's skill, overwriting earlier marks. With skills off the Mary and Loki skins
+    // pay their bonus through the day's counters instead, so their items carry no marks.
+    const bool skills = GameSettings::EnableUsingSkills;
+    info->giveTips = skills && SkillType == CharacterSkillType::Mary;
+    info->reduceWaitTime = skills && SkillType == CharacterSkillType::Loki;
+    info->reduceFurnaceTime = SkillType == CharacterSkillType::Surt;
+    info->reduceMortarTime = SkillType == CharacterSkillType::Cammy;
+}
+
+bool PlayerController::SpotIsFree() const {
+    PlayerItemTrigger* T = ActiveTrigger();
+    if (!T) return false;
+    const Vector3 spot = TriggerIndicator ? TriggerIndicator->transform()->position()
+                                          : GridSpot(T->transform()->position());
+    const auto shapes = Physics::OverlapSphere(spot, 0.2f, FloorLayers::kFloorQueryMask);
+    if (shapes.empty()) return false;
+    for (Collider* c : shapes) {
+        GameObject* o = c->gameObject();
+        const bool free = o->CompareTag("Untagged") ||
+                          (GameSettings::EnableItemsOnGround && o->CompareTag("GroundDestroyer"));
+        if (!free) return false;
+    }
+    return true;
+}
+
+void PlayerController::PutDown(PlayerItemTrigger& T) {
+    GameObject* item = HoldingItem;
+    ItemInfo* info = item->GetComponent<ItemInfo>();
+    AudioManager::PlaySound(IsBottle(info) ? SOUNDTYPE::LayDownBottle : SOUNDTYPE::LayDownItem);
+    item->transform()->set_position(GridSpot(T.transform()->position()) + Vector3{0, 0, 0.32f});
+    if (BoxCollider* sense = CarrySense(item, false)) sense->set_enabled(false);
+    FloorLayers::SetLayerRecursively(item, FloorLayers::Item);
+    if (auto* box = item->GetComponent<BoxCollider>()) box->set_enabled(true);
+    HoldingItem = nullptr;
+    _hasDoneActionThisFrame = true;
+}
+
+Vector3 PlayerController::GridSpot(const Vector3& p) {
+    // Halves go to the even neighbour.
+    return {std::nearbyint(p.x), std::nearbyint(p.y), std::nearbyint(p.z)};
+}
+
+void PlayerController::MarkStationBySkin(ObjectController& S) const {
+    S.IsInfluencedBySkill = false;
+    S.IsInfluencedBySkill2 = false;
+    const OBJECTTYPE type = S.ObjectType;
+    const bool standPart = type == OBJECTTYPE::BrewingStandWaterTank ||
+                           type == OBJECTTYPE::BrewingStandDustTank ||
+                           type == OBJECTTYPE::BrewingStandFlaskHolder;
+    switch (Skin()) {
+        case 2:
+            if (standPart) S.IsInfluencedBySkill = true;
+            break;
+        case 3:
+            if (type == OBJECTTYPE::MortarAndPestle) S.IsInfluencedBySkill = true;
+            break;
+        case 4:
+            if (type == OBJECTTYPE::Plant) S.IsInfluencedBySkill = true;
+            break;
+        case 5:
+            if (type == OBJECTTYPE::Furnace || type == OBJECTTYPE::ColorInverter) {
+                S.IsInfluencedBySkill = true;
+            }
+            break;
+        case 10:
+            if (standPart) S.IsInfluencedBySkill2 = true;
+            break;
+        default:
+            break;
+    }
+}
+
+void PlayerController::UseOnStation(ObjectController& S) {
+    ItemInfo* H = HoldingItem ? HoldingItem->GetComponent<ItemInfo>() : nullptr;
+    if (!H) return;
+    const OBJECTTYPE type = S.ObjectType;
+    const bool keepsWater = Skin() == 6;
+    auto is = [&](ITEMTYPE t) { return H->ItemType == t; };
+    auto activate = [&] { S.ActivateObject(this, HoldingItem.get()); };
+    // The rules are checked one after another against the item as it is by then.
+    if (is(ITEMTYPE::BucketFull) && type == OBJECTTYPE::Plant && !S.IsProcessing) {
+        if (!keepsWater) H->UseItem();
+        activate();
+        TutorialManager::HideSoftTutorial(2);
+    }
+    if (is(ITEMTYPE::BucketEmpty) && type == OBJECTTYPE::Well) {
+        H->UseItem();
+        activate();
+        TutorialManager::HideSoftTutorial(1);
+        TutorialManager::ShowSoftTutorial(2);
+    }
+    if (auto* can = HoldingItem->GetComponent<WateringCanController>();
+        can && type == OBJECTTYPE::Well) {
+        activate();
+        can->UsesLeft = can->UsesMax;
+    }
+    if (!is(ITEMTYPE::BucketFull) && !is(ITEMTYPE::BucketEmpty) && type == OBJECTTYPE::Trash) {
+        H->UseItem();
+        activate();
+    }
+    if (!HoldingItem) return;
+    if (is(ITEMTYPE::BucketFull) && type == OBJECTTYPE::BrewingStandWaterTank &&
+        !Flag(S.ObjectBools, 0)) {
+        if (!keepsWater) H->UseItem();
+        activate();
+    }
+    if (is(ITEMTYPE::Dust) && type == OBJECTTYPE::BrewingStandDustTank && !Flag(S.ObjectBools, 1)) {
+        H->UseItem();
+        activate();
+    }
+    if (!HoldingItem) return;
+    if (is(ITEMTYPE::FlaskEmpty) && type == OBJECTTYPE::BrewingStandFlaskHolder &&
+        !Flag(S.ObjectBools, 2)) {
+        H->UseItem();
+        activate();
+    }
+    if (!HoldingItem) return;
+    if (!is(ITEMTYPE::BucketFull) && !is(ITEMTYPE::BucketEmpty) && type == OBJECTTYPE::Chest &&
+        !Flag(S.ObjectBools, 0)) {
+        H->UseItem();
+        activate();
+    }
+}
+
+void PlayerController::UseOnItem(ItemInfo& I) {
+    ItemInfo* H = HoldingItem ? HoldingItem->GetComponent<ItemInfo>() : nullptr;
+    if (!H || H == &I) return;
+    if ((H->ItemType == ITEMTYPE::Dust && I.ItemType == ITEMTYPE::Dust) ||
+        (H->ItemType == ITEMTYPE::Potion && I.ItemType == ITEMTYPE::Potion)) {
+        const ColorType a = H->ItemColorType;
+        const ColorType b = I.ItemColorType;
+        H->UseItem(a, b);
+        I.UseItem(a, b);
+        AudioManager::PlaySound(H->ItemType == ITEMTYPE::Dust ? SOUNDTYPE::SpawnItem
+                                                              : SOUNDTYPE::Bubble1);
+    } else if (H->ItemType == ITEMTYPE::Coal && I.ItemType == ITEMTYPE::Potion) {
+        I.SetColorType(ColorType::Black);
+        GameObject* coal = HoldingItem;
+        HoldingItem = nullptr;
+        coal->SetActive(false);
+        Destroy(coal);
+        AudioManager::PlaySound(SOUNDTYPE::Bubble3);
+    }
+}
+
+void PlayerController::ObjectInteraction(PlayerItemTrigger& T) {
+    GameObject* target = T.TriggerTarget;
+    ObjectController* S = target->GetComponent<ObjectController>();
+    if (S) MarkStationBySkin(*S);
+    if (HoldingItem) {
+        if (S) {
+            UseOnStation(*S);
+        } else if (ItemInfo* I = target->GetComponent<ItemInfo>()) {
+            UseOnItem(*I);
+        } else if (target->CompareTag("NPC")) {
+            if (auto* enemy = target->GetComponentInParent<NPCController>()) {
+                enemy->PlayerAttack(*this);
+            }
+        }
+    }
+    // Empty hands: a flask from the box, or the item out of a chest; not in the press that
+    // just put an item down.
+    if (!HoldingItem && S && !_hasDoneActionThisFrame) {
+        if (S->ObjectType == OBJECTTYPE::FlaskBox ||
+            (S->ObjectType == OBJECTTYPE::Chest && Flag(S->ObjectBools, 0))) {
+            S->ActivateObject(this, nullptr);
+        }
+    }
+}

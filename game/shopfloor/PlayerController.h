@@ -20,6 +20,8 @@ class Sprite;
 class SpriteRenderer;
 class TouchJoystick;
 }  // namespace engine
+class ItemInfo;
+class ObjectController;
 class PlayerItemTrigger;
 
 // A player's alchemist on the shop floor. It reads the player's input (a keyboard preset, a
@@ -101,6 +103,10 @@ public:
     PlayerItemTrigger* ActiveTrigger() const;
     // Selects the trigger for a move along (x, y): side when |x| > |y|, else up or down.
     void SelectTriggers(float x, float y);
+    // The grid spot of a floor position: each axis rounded, halves to the even neighbour.
+    static engine::Vector3 GridSpot(const engine::Vector3& p);
+    // The spot in front holds only free floor, so the carried item can be put down there.
+    bool SpotIsFree() const;
     // This player's colour (its entry of PlayerColors), white when it has none.
     engine::Color PlayerColor() const;
 
@@ -145,5 +151,12 @@ private:
     engine::Routine Curse();
     engine::Routine ActionCooldown();
     void ColorIndicator();
+    void SetSkillFromSkin();
+    void PickUp(PlayerItemTrigger& T, engine::GameObject* item);
+    void PutDown(PlayerItemTrigger& T);
+    void ObjectInteraction(PlayerItemTrigger& T);
+    void MarkStationBySkin(ObjectController& S) const;
+    void UseOnStation(ObjectController& S);
+    void UseOnItem(ItemInfo& I);
     static void RecolorAllIndicators();
 };

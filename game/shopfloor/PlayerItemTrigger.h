@@ -5,6 +5,8 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "game/shopfloor/ITEMTYPE.h"
+#include "game/shopfloor/OBJECTTYPE.h"
 
 class ObjectController;
 class PlayerController;
@@ -29,6 +31,21 @@ public:
     void OnTriggerStay(engine::Collider* other) override;
     void OnTriggerExit(engine::Collider* other) override;
 
+    // Products that win over their station whatever their distance.
+    static const std::vector<std::pair<OBJECTTYPE, ITEMTYPE>>& ItemPairs() { return _itemPairs; }
+
 private:
+    inline static const std::vector<std::pair<OBJECTTYPE, ITEMTYPE>> _itemPairs = {
+        {OBJECTTYPE::BrewingStandFlaskHolder, ITEMTYPE::Potion},
+        {OBJECTTYPE::MortarAndPestle, ITEMTYPE::Dust},
+        {OBJECTTYPE::Plant, ITEMTYPE::Herb},
+        {OBJECTTYPE::Furnace, ITEMTYPE::Coal},
+        {OBJECTTYPE::ColorInverter, ITEMTYPE::Potion},
+        {OBJECTTYPE::Furnace, ITEMTYPE::Potion},
+        {OBJECTTYPE::ColorInverter, ITEMTYPE::Coal},
+        {OBJECTTYPE::CandyMaker, ITEMTYPE::Candy},
+    };
+
     void Consider(engine::Collider* other);
+    int Skin() const;
 };

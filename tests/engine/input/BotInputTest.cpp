@@ -5,7 +5,6 @@
 #include <string>
 
 #include "InputTestSupport.h"
-#include "engine/backend/headless/ScriptedInput.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
@@ -14,8 +13,7 @@
 #include "engine/input/GamepadRegistry.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputFeed.h"
-#include "engine/input/InputRecorder.h"
-#include "engine/input/InputRecording.h"
+#include "tests/support/ProgramRun.h"
 
 using namespace engine;
 
@@ -83,17 +81,20 @@ constexpr int kFrames = 200;
 }  // namespace
 
 TEST(BotInput, ABotRunRecordedReplaysWithoutTheBotToTheSameState) {
-    const std::string path = ::testing::TempDir() + "bot_input_run.txt";
+    // Both runs go the program's way: its headless backend records (--record) and replays
+    // (--replay, without the bot).
+    engine::BackendOptions options;
+    options.record = ::testing::TempDir() + "bot_input_run.txt";
+    options.seed = 99;
+    options.scene = "Track";
     std::string played;
     {
-        Engine e;
-        Random::InitState(99);
-        e.RegisterScene("Track", [](Scene& s) { BuildTrack(s, true); });
-        e.LoadSceneNow("Track");
-        InputRecorder recorder(e, path, 99u, "Track");
-        ASSERT_TRUE(recorder.ok()) << recorder.error();
-        for (int f = 0; f < kFrames; ++f) e.Frame(kStep);
-        recorder.Finish();
+        Random::InitState(options.seed);
+        HeadlessRun run(options, false);
+        ASSERT_TRUE(run.ok()) << run.error;
+        run.engine.RegisterScene("Track", [](Scene& s) { BuildTrack(s, true); });
+        ASSERT_TRUE(run.Load("Track"));
+        run.Frames(kFrames);
         played = Summary();
         const Runner* r = FindObjectOfType<Runner>();
         EXPECT_EQ(r->taps, kFrames / 17);
@@ -101,23 +102,24 @@ TEST(BotInput, ABotRunRecordedReplaysWithoutTheBotToTheSameState) {
         EXPECT_GE(r->presses, 4);
         EXPECT_GT(r->transform()->position().z, 0.1f) << "the pad's stick moved it";
     }
-    std::string error;
-    auto rec = InputRecording::Load(path, error);
-    ASSERT_TRUE(rec) << error;
+    engine::BackendOptions again;
+    again.replay = options.record;
+    again.seed = 1;  // the recording's seed wins
+    again.scene = "Track";
     std::string replayed;
     {
-        Engine e;
-        Random::InitState(*rec->seed);
-        e.RegisterScene("Track", [](Scene& s) { BuildTrack(s, false); });
-        e.LoadSceneNow("Track");
-        ScriptedInput replay(e);
-        replay.Load(*rec);
-        for (long long f = 1; f <= rec->frames; ++f) e.Frame(kStep);
-        EXPECT_TRUE(replay.finished());
+        HeadlessRun run(again, false);
+        ASSERT_TRUE(run.ok()) << run.error;
+        EXPECT_EQ(run.backend->seed(), 99u);
+        run.engine.RegisterScene("Track", [](Scene& s) { BuildTrack(s, false); });
+        ASSERT_TRUE(run.Load("Track"));
+        run.PlayReplay();
+        EXPECT_EQ(run.engine.time().frameCount, kFrames);
+        EXPECT_EQ(FindObjectOfType<RunnerBot>(), nullptr);
         replayed = Summary();
     }
     EXPECT_EQ(replayed, played);
-    std::remove(path.c_str());
+    std::remove(options.record.c_str());
 }
 
 TEST(BotInput, SendsOnlyChangesAndItsPadComesBackAsTheSameDevice) {
@@ -156,6 +158,18 @@ TEST(BotInput, SendsOnlyChangesAndItsPadComesBackAsTheSameDevice) {
         EXPECT_EQ(pad.leftStick(), Vector2(0, 0)) << "a replugged pad starts at rest";
         bot.Press(GamepadButton::East);
         e.Frame(kStep);
+        EXPECT_TRUE(pad.IsPressed(GamepadButton::East));
+
+        // The window loses the focus: everything is let go, and the bot can press again.
+        InputFeed::Of(e).Deliver(InputEvent::FocusChange(false));
+        InputFeed::Of(e).Deliver(InputEvent::FocusChange(true));
+        e.Frame(kStep);
+        EXPECT_FALSE(Input::GetKey(KeyCode::A));
+        EXPECT_FALSE(pad.IsPressed(GamepadButton::East));
+        bot.Hold(KeyCode::A);
+        bot.Press(GamepadButton::East);
+        e.Frame(kStep);
+        EXPECT_TRUE(Input::GetKey(KeyCode::A));
         EXPECT_TRUE(pad.IsPressed(GamepadButton::East));
     }
     // Gone: what it held is released and its pad unplugged.

@@ -7,7 +7,6 @@
 #include <string>
 
 #include "InputTestSupport.h"
-#include "tests/support/RunShell.h"
 #include "engine/backend/headless/ScriptedInput.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Random.h"
@@ -22,6 +21,7 @@
 #include "engine/input/TouchJoystick.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
+#include "tests/support/ProgramRun.h"
 
 using namespace engine;
 
@@ -73,8 +73,9 @@ public:
     }
     void Drop() {
         GameObject* coin = GameObject::Create("Coin");
-        coin->transform()->set_position(transform()->position() +
-                                        Vector3{Random::Range(-1.0f, 1.0f), 0, Random::Range(-1.0f, 1.0f)});
+        coin->transform()->set_position(
+            transform()->position() +
+            Vector3{Random::Range(-1.0f, 1.0f), 0, Random::Range(-1.0f, 1.0f)});
     }
 };
 
@@ -111,7 +112,8 @@ std::string Summary(Engine& e) {
         Vector3 p = go->transform()->position();
         std::snprintf(buf, sizeof buf, "%s %.6f %.6f\n", go->name.c_str(), p.x, p.z);
         out += buf;
-        if (auto* w = go->GetComponent<Walker>()) out += "coins " + std::to_string(w->coins) + " taps " + std::to_string(w->taps) + "\n";
+        if (auto* w = go->GetComponent<Walker>())
+            out += "coins " + std::to_string(w->coins) + " taps " + std::to_string(w->taps) + "\n";
         if (auto* p = go->GetComponent<Pond>()) out += "visits " + std::to_string(p->visits) + "\n";
     }
     return out + "random " + std::to_string(Random::value()) + "\n";
@@ -125,13 +127,24 @@ void Start(Engine& e, std::uint32_t seed) {
 
 // A scripted bot: keys, pads with hot-plug, mouse, touch.
 void Script(ScriptedInput& in) {
-    in.PressKey(5, KeyCode::D).ReleaseKey(60, KeyCode::D).TapKey(20, KeyCode::Space, 2).TapKey(30, KeyCode::Space);
-    in.PressKey(40, KeyCode::E).ReleaseKey(150, KeyCode::E).PressKey(70, KeyCode::UpArrow).ReleaseKey(90, KeyCode::UpArrow);
+    in.PressKey(5, KeyCode::D)
+        .ReleaseKey(60, KeyCode::D)
+        .TapKey(20, KeyCode::Space, 2)
+        .TapKey(30, KeyCode::Space);
+    in.PressKey(40, KeyCode::E)
+        .ReleaseKey(150, KeyCode::E)
+        .PressKey(70, KeyCode::UpArrow)
+        .ReleaseKey(90, KeyCode::UpArrow);
     int pad = in.PlugPad(50, "Bot Pad");
-    in.MoveStick(55, pad, {0.7f, -0.3f}).PressButton(80, pad, GamepadButton::South).ReleaseButton(81, pad, GamepadButton::South);
+    in.MoveStick(55, pad, {0.7f, -0.3f})
+        .PressButton(80, pad, GamepadButton::South)
+        .ReleaseButton(81, pad, GamepadButton::South);
     in.UnplugPad(120, pad).PlugPad(140, pad, "Bot Pad");
     in.PressButton(141, pad, GamepadButton::South);
-    in.MoveMouse(100, {320, 200}).PressMouseButton(101, 0).ReleaseMouseButton(103, 0).Scroll(104, {0, -1});
+    in.MoveMouse(100, {320, 200})
+        .PressMouseButton(101, 0)
+        .ReleaseMouseButton(103, 0)
+        .Scroll(104, {0, -1});
     in.TouchDown(160, 0, {110, 100}).TouchMove(165, 0, {140, 130}).TouchUp(180, 0, {140, 130});
     in.LoseFocus(190).GainFocus(195);
 }
@@ -182,11 +195,15 @@ TEST(InputReplay, EventsAndRecordingsReadBackAsWritten) {
     const Bad bad[] = {
         {"", "not an input recording (it is empty)"},
         {"hello\n", "line 1: not an input recording (it must start with \"fizzmarket-input 1\")"},
-        {"fizzmarket-input 1\nseed -4\n", "line 2: the seed must be a whole number from 0 to 4294967295"},
-        {"fizzmarket-input 1\n\n# note\n4 key Nope down\n", "line 4: 'key' has an unknown key 'Nope'"},
+        {"fizzmarket-input 1\nseed -4\n",
+         "line 2: the seed must be a whole number from 0 to 4294967295"},
+        {"fizzmarket-input 1\n\n# note\n4 key Nope down\n",
+         "line 4: 'key' has an unknown key 'Nope'"},
         {"fizzmarket-input 1\n4 key A down\n3 key A up\n", "line 3: frame 3 comes after frame 4"},
-        {"fizzmarket-input 1\n0 key A down\n", "line 2: expected a frame number (1 or more) or seed, scene, end; found '0'"},
-        {"fizzmarket-input 1\n2 pad-axis 1 LeftStickX nan\n", "line 2: 'pad-axis' needs a number as its value"},
+        {"fizzmarket-input 1\n0 key A down\n",
+         "line 2: expected a frame number (1 or more) or seed, scene, end; found '0'"},
+        {"fizzmarket-input 1\n2 pad-axis 1 LeftStickX nan\n",
+         "line 2: 'pad-axis' needs a number as its value"},
         {"fizzmarket-input 1\n2 pad-added 1 \"open\n", "line 2: a quoted text is not closed"},
         {"fizzmarket-input 1\n9 key A down\nend 5\n", "line 3: the run ends before its last event"},
         {"fizzmarket-input 1\nend 5\n6 key A up\n", "line 3: nothing may follow the end line"},
@@ -211,9 +228,11 @@ TEST(InputReplay, AReplayedSeededRunEndsInTheSameState) {
         // A live device as well: events that arrive between frames, at odd moments.
         std::mt19937 live(5);
         for (int f = 1; f <= kFrames; ++f) {
-            if (live() % 9 == 0) InputFeed::Of(e).Deliver(InputEvent::KeyChange(KeyCode::W, live() % 2 == 0));
+            if (live() % 9 == 0)
+                InputFeed::Of(e).Deliver(InputEvent::KeyChange(KeyCode::W, live() % 2 == 0));
             if (live() % 13 == 0) {
-                InputFeed::Of(e).Deliver(InputEvent::MouseMoveTo({float(live() % 640), float(live() % 480)}));
+                InputFeed::Of(e).Deliver(
+                    InputEvent::MouseMoveTo({float(live() % 640), float(live() % 480)}));
             }
             e.Frame(kStep);
         }
@@ -260,7 +279,7 @@ TEST(InputReplay, AReplayedSeededRunEndsInTheSameState) {
 
 namespace {
 int RunBinary(const std::string& args, std::string& out, const std::string& env = {}) {
-    ShellResult r = RunShell(env + " " + std::string(FM_BINARY) + " " + args + " 2>&1");
+    ShellResult r = RunFizzmarket(args, env);
     out += r.out;
     return r.code;
 }
@@ -268,11 +287,13 @@ int RunBinary(const std::string& args, std::string& out, const std::string& env 
 
 TEST(InputReplayProgram, RecordAndReplayFromTheCommandLine) {
     const std::string dir = ::testing::TempDir();
-    const std::string in = dir + "replay_in.txt", out = dir + "replay_out.txt", bad = dir + "replay_bad.txt";
+    const std::string in = dir + "replay_in.txt", out = dir + "replay_out.txt",
+                      bad = dir + "replay_bad.txt";
     {
         std::ofstream f(in);
         f << "fizzmarket-input 1\nseed 4242\nscene Startup\n"
-             "3 key Space down\n5 key Space up\n6 pad-added 1 \"Pad\" \"p1\"\n7 pad-axis 1 LeftStickX 0.5\n"
+             "3 key Space down\n5 key Space up\n6 pad-added 1 \"Pad\" \"p1\"\n7 pad-axis 1 "
+             "LeftStickX 0.5\n"
              "9 pad-removed 1\nend 25\n";
         std::ofstream b(bad);
         b << "fizzmarket-input 1\n3 key Space sideways\n";
@@ -287,12 +308,14 @@ TEST(InputReplayProgram, RecordAndReplayFromTheCommandLine) {
     ASSERT_TRUE(original && again) << error;
     EXPECT_EQ(again->seed, 4242u);
     EXPECT_EQ(again->frames, 25);
-    EXPECT_EQ(again->events, original->events) << "replaying and recording again gives the same events";
+    EXPECT_EQ(again->events, original->events)
+        << "replaying and recording again gives the same events";
 
     // In a window (SDL's dummy video driver stands in for a display) the replay drives it too.
     log.clear();
     std::remove(out.c_str());
-    ASSERT_EQ(RunBinary("--replay " + in + " --record " + out, log, "SDL_VIDEODRIVER=dummy"), 0) << log;
+    ASSERT_EQ(RunBinary("--replay " + in + " --record " + out, log, "SDL_VIDEODRIVER=dummy"), 0)
+        << log;
     auto windowed = InputRecording::Load(out, error);
     ASSERT_TRUE(windowed) << error;
     EXPECT_EQ(windowed->events, original->events);
@@ -300,11 +323,14 @@ TEST(InputReplayProgram, RecordAndReplayFromTheCommandLine) {
 
     log.clear();
     EXPECT_EQ(RunBinary("--headless --frames 10 --replay " + in, log), 0) << log;
-    EXPECT_NE(log.find("Frame statistics: frames=10"), std::string::npos) << "--frames decides" << log;
+    EXPECT_NE(log.find("Frame statistics: frames=10"), std::string::npos)
+        << "--frames decides" << log;
 
     log.clear();
     EXPECT_EQ(RunBinary("--headless --replay " + bad, log), 1);
-    EXPECT_NE(log.find("fizzmarket: can't replay: " + bad + ": line 2: 'key' needs down or up"), std::string::npos) << log;
+    EXPECT_NE(log.find("fizzmarket: can't replay: " + bad + ": line 2: 'key' needs down or up"),
+              std::string::npos)
+        << log;
     log.clear();
     EXPECT_EQ(RunBinary("--headless --replay " + dir + "no_such_file.txt", log), 1);
     EXPECT_NE(log.find("can't open"), std::string::npos) << log;

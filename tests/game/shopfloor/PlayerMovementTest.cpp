@@ -67,7 +67,9 @@ protected:
     }
 };
 
-void PrintTo(const MoveCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const MoveCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 const float d = 0.71f * kT;
 

@@ -62,6 +62,15 @@ protected:
     void Step(int frames = 1) {
         for (int i = 0; i < frames; ++i) e.Frame(kStep);
     }
+    // Free floor under everything: a trigger area tagged "Untagged", so it stops nobody.
+    static engine::GameObject* MakeFreeGround() {
+        engine::GameObject* ground = engine::GameObject::Create("Ground");
+        ground->transform()->set_position({0, -0.5f, 0});
+        auto* box = ground->AddComponent<engine::BoxCollider>();
+        box->size = {60, 1, 60};
+        box->isTrigger = true;
+        return ground;
+    }
     static engine::GameObject* Wall(const std::string& name, engine::Vector3 at,
                                     engine::Vector3 size) {
         engine::GameObject* w = engine::GameObject::Create(name);
