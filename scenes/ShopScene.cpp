@@ -5,6 +5,8 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/platform/LaunchOptions.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteAtlas.h"
 #include "engine/render/SpriteRenderer.h"
@@ -28,6 +30,27 @@ constexpr int kCoopMode = 1;
 // The save record and the lobby's choices, for a day started without the menus.
 void LoadRecord() {
     if (!SaveFileManager::SaveStringArr) SaveFileManager::LoadGame();
+}
+
+// What the command line asked for (--stage, --players, --mode) counts for the first day of the
+// run only: a day played again or the next one keeps what the day before left. The players and
+// the mode go into the record as the lobby puts them there (saved with the day's end).
+void ApplyLaunchOptions() {
+    const LaunchOptions& launch = LaunchOptions::Current();
+    if (Time::frameCount() > 0 || launch.scene != kShopScene) return;
+    if (launch.players) {
+        for (int i = 1; i < 4; ++i) {
+            SaveFileManager::SetBoolAtIndex(
+                i < *launch.players,
+                static_cast<SAVECONSTS>(static_cast<int>(SAVECONSTS::PRESET_PLAYER_2_ACTIVE) + i -
+                                        1));
+        }
+    }
+    if (launch.mode) SaveFileManager::SetIntAtIndex(*launch.mode, SAVECONSTS::PRESET_MODE);
+    if (launch.stage) StoryManager::CurrentStage = *launch.stage;
+}
+
+void LoadChoices() {
     GameSettings::LoadEnabledPlayers();
     GameSettings::LoadInputs();
     GameSettings::LoadSkins();
@@ -71,6 +94,8 @@ GameObject* BareMap(const std::string& name, int width, int depth) {
 
 void BuildShopScene(Scene&) {
     LoadRecord();
+    ApplyLaunchOptions();
+    LoadChoices();
     ChooseStage();
 
     CreateAudioManager(SceneMusic::ShopDay);

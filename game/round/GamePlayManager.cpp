@@ -7,6 +7,7 @@
 
 #include "engine/core/Color.h"
 #include "engine/core/Debug.h"
+#include "engine/core/DumpWriter.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
@@ -375,6 +376,21 @@ void GamePlayManager::EndOfTheDay() {
 
     engine::Debug::Log(DayResultLine());
     if (onDayEnded) onDayEnded();
+}
+
+void GamePlayManager::DumpFields(engine::DumpWriter& out) const {
+    out.Field("mode", GameMode);
+    out.Field("stage", StoryManager::CurrentStage);
+    out.Field("timeLeft", TimeSecounds);
+    out.Field("money", Money);
+    out.Field("totalMoney", TotalMoney);
+    out.Field("served", CustomersCount);
+    out.Field("neededCustomers", NeededCustomersCount);
+    out.Field("mood", AverageMood());
+    out.Field("paused", IsPaused());
+    out.Field("dayEnded", dayEnded_);
+    const DayGoal goal = GoalOfTheDay();
+    out.Field("goal", goal == DayGoal::Met ? "met" : goal == DayGoal::Missed ? "missed" : "none");
 }
 
 void GamePlayManager::FreezeShopFloor() {

@@ -115,6 +115,8 @@ public:
 
     void Start() override;
     void Update() override;
+    // The day's state: mode, stage, seconds left, money, customers, mood, pause and end.
+    void DumpFields(engine::DumpWriter& out) const override;
 
 private:
     engine::Routine GameTimer();

@@ -7,6 +7,7 @@
 #include "engine/platform/Application.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
+#include "game/core/SaveFileManager.h"
 #include "game/round/GamePlayManager.h"
 
 namespace {
@@ -39,6 +40,11 @@ void PauseMenu::Start() {
     Bind(ConfirmQuitButton, this, &PauseMenu::QuitDay);
     Bind(ConfirmBackButton, this, &PauseMenu::CancelQuit);
     if (ConfirmPanel) ConfirmPanel->SetActive(false);
+    // The day's mode is known before the menu first opens, so it opens laid out.
+    if (EndDayButton) {
+        EndDayButton->gameObject()->SetActive(
+            SaveFileManager::GetIntAtIndex(SAVECONSTS::PRESET_MODE) == kEndlessMode);
+    }
 }
 
 void PauseMenu::Update() {
