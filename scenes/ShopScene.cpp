@@ -14,6 +14,7 @@
 #include "game/core/GameSettings.h"
 #include "game/core/SaveFileManager.h"
 #include "game/presentation/UIAnimationManager.h"
+#include "game/round/CameraController.h"
 #include "game/round/GamePlayManager.h"
 #include "game/round/StoryManager.h"
 #include "game/round/TutorialManager.h"
@@ -113,8 +114,10 @@ void BuildShopScene(Scene& scene) {
     auto* camera = camGo->AddComponent<Camera>();
     camera->backgroundColor = Color(0.12f, 0.10f, 0.11f, 1.0f);
 
-    // The players first, so that the map's spawn markers put them in place.
+    // The players first, so that the map's spawn markers put them in place. The camera shows
+    // the whole shop from above rather than following them: every map fits the screen.
     AddPlayers(camera);
+    if (auto* follow = camGo->GetComponent<CameraController>()) follow->FollowTarget = false;
     const MapKind kind = MapOfTheDay();
     ShopFloor floor = BuildShopFloor(scene, kind);
     // The one-player map object also carries the versus map; the round manager keeps the one
