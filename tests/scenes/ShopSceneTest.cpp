@@ -8,6 +8,11 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Slider.h"
 #include "game/presentation/AudioManager.h"
+#include "game/npc/CustomerController.h"
+#include "game/npc/CustomerManager.h"
+#include "game/npc/NPCController.h"
+#include "game/npc/NPCSpawnManager.h"
+#include "game/shopfloor/ObjectController.h"
 #include "game/shopfloor/PlayerController.h"
 #include "tests/scenes/ShopDayFixture.h"
 
@@ -40,9 +45,20 @@ TEST_F(ShopDay, ASoloFirstStagePlaysToItsResultsAndSavesTheMoney) {
     Frames(2);
     EXPECT_EQ(TextOf("StoryProgressElement/Progress"), "20/20");
 
+    EXPECT_FALSE(FindObjectsOfType<CustomerController>().empty());
+    EXPECT_FALSE(FindObjectsOfType<NPCSpawnManager>().empty());
     RunToTheEnd(200.0);
     EXPECT_TRUE(Active("ResultsScreen"));
-    EXPECT_FALSE(FindObjectOfType<PlayerController>());  // the floor is frozen
+    // The floor is frozen: players, customers, enemies and their spawners are switched off,
+    // the stations stand still.
+    EXPECT_FALSE(FindObjectOfType<PlayerController>());
+    EXPECT_FALSE(FindObjectOfType<CustomerController>());
+    EXPECT_FALSE(FindObjectOfType<NPCController>());
+    EXPECT_FALSE(FindObjectOfType<NPCSpawnManager>());
+    EXPECT_FALSE(FindObjectOfType<CustomerManager>());
+    const auto stations = FindObjectsOfType<ObjectController>();
+    ASSERT_FALSE(stations.empty());
+    for (ObjectController* station : stations) EXPECT_FALSE(station->enabled());
     EXPECT_FALSE(round->OkButton->interactable());
     // The three counts run up, then OK (and Retry with it) react and OK takes the focus.
     FramesFor(4.5);

@@ -56,10 +56,15 @@ TEST_F(ShopDay, DayLengthAndPanelsFollowModeStageAndPlatform) {
         EXPECT_EQ(Active("CustomerCountPanel"), c.customerPanel);
         EXPECT_TRUE(log.Has(LogType::Log, "Gamemode: " + std::to_string(c.mode)));
         EXPECT_TRUE(log.Has(LogType::Log, "Game Time: " + std::to_string(c.seconds)));
-        // The map that the day needs stays; the other one is removed.
+        // The map that the day needs is shown: co-operative for more than one player, except
+        // on a versus day, whose map the one-player map object carries.
         const bool coop = c.mode != 0 && c.mode != 2;
-        EXPECT_EQ(GameObject::Find("CoopPlayerMap", true) != nullptr, coop);
-        EXPECT_EQ(GameObject::Find("SinglePlayerMap", true) != nullptr, !coop);
+        GameObject* map = coop ? round->CoopPlayerMap.get() : round->SinglePlayerMap.get();
+        ASSERT_NE(map, nullptr);
+        EXPECT_TRUE(map->activeInHierarchy());
+        EXPECT_EQ(map->name, c.mode == 2 ? "ShopFloorVersus"
+                             : coop      ? "ShopFloorCoop"
+                                         : "ShopFloorSolo");
         if (c.seconds > 0) {
             FramesFor(1.05);
             EXPECT_EQ(round->TimeSecounds, c.seconds - 1);
