@@ -73,16 +73,20 @@ TEST_F(CustomerScene, AServedCustomerPaysOnceAndTheCarriersHandsAreFree) {
     for (const auto& c : visitors.customers) c->ItemWishColorType = ColorType::Red;
     CustomerController& first = Customer(0);
     PlayerController& player = Player(0);
-    // Beside the first customer's reach, with a small red potion in hand.
-    PutPlayer(player, InFrontOf(first, 1.6f));
-    GameObject* potion = Item(FloorItem::PotionSmall, ColorType::Red, {0, 0, -20});
-    Carry(player, potion);
+    // Two cells beside the first customer's reach, a small red potion on the floor in front.
+    player.GamepadIndex = -1;  // keys W, A, S, D and E
+    const Vector3 spot = InFrontOf(first, 2.0f);
+    PutPlayer(player, spot);
+    GameObject* potion = Item(FloorItem::PotionSmall, ColorType::Red, spot - Vector3(0, 0, 1.0f));
     Step(5);
+    // The scripted player picks it up and walks left into the customer's reach.
+    in.TapKey(Time::frameCount() + 1, KeyCode::E, 2);
+    Step(4);
+    ASSERT_EQ(player.HoldingItem.get(), potion);
     EXPECT_EQ(first.ActualBehaviorState, BEHAVIORSTATES::Wait);
-    // The scripted player walks left into the customer's reach (keys A, D, W, S).
-    player.GamepadIndex = -1;
     in.PressKey(Time::frameCount() + 1, KeyCode::A);
-    ASSERT_TRUE(StepUntil([&] { return first.ActualBehaviorState != BEHAVIORSTATES::Wait; }, 3.0f));
+    ASSERT_TRUE(
+        StepUntil([&] { return first.ActualBehaviorState != BEHAVIORSTATES::Wait; }, 3.0f));
     in.ReleaseKey(Time::frameCount() + 1, KeyCode::A);
     Step(2);
     EXPECT_EQ(player.HoldingItem.get(), nullptr);
