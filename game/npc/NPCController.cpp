@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/Debug.h"
+#include "engine/core/DumpWriter.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Mathf.h"
@@ -553,4 +554,15 @@ bool NPCController::PlayerAttack(PlayerController& player) {
         return true;
     }
     return false;
+}
+
+void NPCController::DumpFields(DumpWriter& out) const {
+    out.Field("type", static_cast<int>(Type));
+    out.Field("elite", elite);
+    out.Field("moveState", MoveState);
+    out.Field("movementSpeed", MovementSpeed);
+    const GameObject* item = HoldingItem.get();
+    out.Field("holding", item ? std::string_view(item->name) : std::string_view());
+    out.Field("despawning", isDespawning);
+    out.Field("slowedPlayers", static_cast<int>(InfluencedPlayerControllersList.size()));
 }
