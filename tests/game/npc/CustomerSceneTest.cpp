@@ -2,6 +2,7 @@
 
 #include "engine/physics/BoxCollider.h"
 #include "engine/ui/Image.h"
+#include "game/shopfloor/ColorGlyphSetting.h"
 #include "game/shopfloor/ItemInfo.h"
 #include "scenes/FloorPrefabs.h"
 #include "tests/game/npc/VisitorSceneFixture.h"
@@ -64,7 +65,18 @@ TEST_F(CustomerScene, CustomersWalkToTheirCounterPlacesAndWishPrimariesOnTheFirs
         EXPECT_GE(c.Look(), 0);
         // The wish's flask shows the wished colour.
         EXPECT_EQ(c.WishSprites[0]->color, ColorManager::ColorTypeToColor(c.ItemWishColorType));
+        // The glyph only with the colour-glyph setting.
+        EXPECT_FALSE(c.WishGlyph->enabled());
     }
+    ColorGlyphSetting::SetEnabled(true);
+    Step();
+    for (const auto& c : visitors.customers) {
+        EXPECT_TRUE(c->WishGlyph->enabled());
+        EXPECT_EQ(c->WishGlyph->sprite, ColorGlyphSetting::GlyphFor(c->ItemWishColorType));
+    }
+    ColorGlyphSetting::SetEnabled(false);
+    Step();
+    EXPECT_FALSE(Customer(0).WishGlyph->enabled());
 }
 
 TEST_F(CustomerScene, AServedCustomerPaysOnceAndTheCarriersHandsAreFree) {
@@ -85,8 +97,7 @@ TEST_F(CustomerScene, AServedCustomerPaysOnceAndTheCarriersHandsAreFree) {
     ASSERT_EQ(player.HoldingItem.get(), potion);
     EXPECT_EQ(first.ActualBehaviorState, BEHAVIORSTATES::Wait);
     in.PressKey(Time::frameCount() + 1, KeyCode::A);
-    ASSERT_TRUE(
-        StepUntil([&] { return first.ActualBehaviorState != BEHAVIORSTATES::Wait; }, 3.0f));
+    ASSERT_TRUE(StepUntil([&] { return first.ActualBehaviorState != BEHAVIORSTATES::Wait; }, 3.0f));
     in.ReleaseKey(Time::frameCount() + 1, KeyCode::A);
     Step(2);
     EXPECT_EQ(player.HoldingItem.get(), nullptr);
