@@ -404,7 +404,7 @@ void CustomerController::ReceiveItem(ItemInfo& item) {
 
     // Take it: out of every hand and trigger that still has it, into the customer's hand.
     TakeFromCarriers(*go);
-    if (auto* box = go->GetComponent<BoxCollider>()) box->set_enabled(false);
+    for (BoxCollider* box : go->GetComponents<BoxCollider>()) box->set_enabled(false);
     if (Transform* slot = HoldingItemSlot.get()) {
         go->transform()->set_position(slot->position());
         go->transform()->SetParent(slot, true);

@@ -20,6 +20,7 @@
 #include "game/core/SaveFileManager.h"
 #include "game/npc/NPCSpawnManager.h"
 #include "game/presentation/AudioManager.h"
+#include "game/shopfloor/FloorLayers.h"
 #include "game/shopfloor/ItemInfo.h"
 #include "game/shopfloor/PlayerController.h"
 #include "game/shopfloor/PlayerItemTrigger.h"
@@ -77,8 +78,14 @@ void ReleaseFromHolders(GameObject& item) {
     }
 }
 
+// Off: nothing feels the item (a thief carries it). On: it lies on the floor again, with its box
+// on and the hands' sense off.
 void SwitchItemCollision(GameObject& item, bool on) {
-    if (auto* box = item.GetComponent<BoxCollider>()) box->set_enabled(on);
+    for (BoxCollider* box : item.GetComponents<BoxCollider>()) {
+        const bool sense = box->isTrigger && box->name == "CarrySense";
+        box->set_enabled(on && !sense);
+    }
+    if (on) FloorLayers::SetLayerRecursively(&item, FloorLayers::Item);
 }
 }  // namespace
 
