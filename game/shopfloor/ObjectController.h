@@ -85,6 +85,7 @@ public:
     void Update() override;
     void OnTriggerEnter(engine::Collider* other) override;
     void OnTriggerExit(engine::Collider* other) override;
+    void DumpFields(engine::DumpWriter& out) const override;
 
 private:
     // Stations.
