@@ -201,11 +201,17 @@ TEST_F(ShopDay, EndlessDayEndsFromThePauseMenuAndKeepsItsMoney) {
     EXPECT_EQ(SaveFileManager::GetIntAtIndex(SAVECONSTS::PLAYER_SHOP_LEVEL), 13);
     EXPECT_FALSE(Active("ResultsScreen/GoalText"));
 
-    // A story day offers no such button.
+    // A timed story day offers no such button; a co-operative day on a phone, which has no
+    // limit, does.
     Choose(0, 2);
     Load();
     TapKey(KeyCode::Escape);
     EXPECT_FALSE(Active("EndDayButton"));
+    GameSettings::CurrentPlatform = GameSettings::Platform::Mobile;
+    Choose(1, 2, 2);
+    Load();
+    TapKey(KeyCode::Escape);
+    EXPECT_TRUE(Active("EndDayButton"));
 }
 
 TEST_F(ShopDay, EndBonusAddsExactlyOneAfterASale) {
