@@ -8,6 +8,7 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/platform/LaunchOptions.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteAtlas.h"
@@ -21,6 +22,7 @@
 #include "game/shopfloor/ObjectController.h"
 #include "game/shopfloor/PlayerController.h"
 #include "game/shopfloor/PlayerItemTrigger.h"
+#include "scenes/FloorScene.h"
 
 using namespace engine;
 
@@ -158,6 +160,11 @@ Prefab PlayerPrefab(int player) {
 
 ScenePlayers AddPlayers(Camera* followingCamera) {
     FloorLayers::Setup();
+    // A day started without the menus (--players N): the first N players take part.
+    if (const auto& launch = LaunchOptions::Current(); launch.players) {
+        for (int i = 0; i < 4; ++i)
+            GameSettings::PlayersEnabled[static_cast<size_t>(i)] = i < *launch.players;
+    }
     ScenePlayers out;
     GameObject* managers = GameObject::Create("PlayerManagers");
     managers->AddComponent<GamepadManager>();
@@ -190,6 +197,34 @@ ScenePlayers AddPlayers(Camera* followingCamera) {
         follow->FollowTarget = true;
         follow->Targets = targets;
     }
+    return out;
+}
+
+ScenePlayers AddPlayersOnFloor(const ShopFloor& floor, Camera* followingCamera) {
+    // The floor scenes keep stand-ins under the players' names for looking at the map alone.
+    for (int i = 0; i < 4; ++i) {
+        GameObject* standIn = GameObject::Find(PlayerObjectName(i), true);
+        if (standIn && !standIn->GetComponent<PlayerController>()) {
+            standIn->name += " (stand-in)";
+            standIn->SetActive(false);
+        }
+    }
+    ScenePlayers out = AddPlayers(followingCamera);
+    Vector3 first = floor.Centre();
+    if (floor.playerSpawns[0]) first = *floor.playerSpawns[0];
+    for (int i = 0; i < 4; ++i) {
+        const auto& spawn = floor.playerSpawns[static_cast<size_t>(i)];
+        const Vector3 at = spawn ? *spawn : first + Vector3{static_cast<float>(i), 0, 0};
+        out.players[static_cast<size_t>(i)]->transform()->set_position(at);
+    }
+    // Free floor: a trigger area tagged "Untagged" under the whole map, lying below the bodies'
+    // height so it stops nobody; walls, stations and items on it still refuse an item.
+    GameObject* ground = GameObject::Create("FreeFloor");
+    if (floor.root) ground->transform()->SetParent(floor.root->transform(), false);
+    ground->transform()->set_position(floor.Centre() + Vector3{0, -0.5f, 0});
+    auto* box = ground->AddComponent<BoxCollider>();
+    box->isTrigger = true;
+    box->size = {static_cast<float>(floor.width), 1.0f, static_cast<float>(floor.height)};
     return out;
 }
 

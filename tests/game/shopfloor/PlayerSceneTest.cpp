@@ -216,6 +216,18 @@ TEST_F(PlayerScene, ASinglePlayersMarkerIsInvisible) {
     Step();
     EXPECT_EQ(P(0).PlayerIndicator->color, PlayerColor(0));
     EXPECT_EQ(P(1).PlayerIndicator->color, PlayerColor(1));
+    auto outline = [&] {
+        return P(0)
+            .PlayerIndicator->transform()
+            ->Find("Outline")
+            ->gameObject()
+            ->GetComponent<SpriteRenderer>();
+    };
+    EXPECT_EQ(outline()->color, Color::white());
+    P(1).gameObject()->SetActive(false);
+    Step();
+    EXPECT_EQ(P(0).PlayerIndicator->color, Color::clear()) << "alone again";
+    EXPECT_EQ(outline()->color, Color::clear());
 }
 
 TEST_F(PlayerScene, WalkingAndIdleFrames) {
