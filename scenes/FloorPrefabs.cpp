@@ -10,6 +10,7 @@
 #include "engine/render/SpriteAtlas.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/WorldProgressBar.h"
+#include "game/shopfloor/FloorLayers.h"
 #include "game/shopfloor/FloorProgressBar.h"
 #include "game/shopfloor/ItemFadeOut.h"
 #include "game/shopfloor/ItemInfo.h"
@@ -170,6 +171,7 @@ const char* ItemName(FloorItem kind) {
 
 void BuildItem(GameObject& root, FloorItem kind, ColorType colour) {
     root.tag = ShopFloorTags::Item;
+    root.layer = FloorLayers::Item;
     ItemLook look = LookOf(kind);
     GameObject* sprite = Child(root, "Sprite");
     auto* fill = AddSprite(sprite, ItemSprite(look.fill), kOrderItem);

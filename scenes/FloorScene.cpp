@@ -9,6 +9,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Routine.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/platform/Assets.h"
 #include "engine/render/Bloom.h"
 #include "engine/render/Camera.h"
@@ -18,6 +19,7 @@
 #include "engine/render/Vignette.h"
 #include "game/core/ColorCollection.h"
 #include "game/core/ColorManager.h"
+#include "game/shopfloor/FloorLayers.h"
 #include "game/shopfloor/LevelGenerator.h"
 #include "game/shopfloor/ObjectController.h"
 #include "scenes/AudioSetup.h"
@@ -200,6 +202,7 @@ std::vector<ColorToTemplate> LoadFloorLegend() {
 ShopFloor BuildShopFloorFrom(const LevelMap& map, const std::vector<ColorToTemplate>& legend,
                              const std::string& name) {
     ShopFloor floor;
+    FloorLayers::Setup();
     GameObject* root = GameObject::Create(name);
     floor.root = root;
     floor.width = map.width;
@@ -217,6 +220,14 @@ ShopFloor BuildShopFloorFrom(const LevelMap& map, const std::vector<ColorToTempl
             sr->sortingOrder = 0;
         }
     }
+
+    // Free floor for putting things down: one flat area under the whole map.
+    GameObject* ground = GameObject::Create("Ground", root->transform());
+    ground->transform()->set_localPosition(
+        Vector3((map.width - 1) * 0.5f, -0.5f, (map.height - 1) * 0.5f));
+    auto* groundBox = ground->AddComponent<BoxCollider>();
+    groundBox->size = Vector3(float(map.width), 1.0f, float(map.height));
+    groundBox->isTrigger = true;
 
     GameObject* levelGo = GameObject::Create("Level", root->transform());
     auto* generator = levelGo->AddComponent<LevelGenerator>();

@@ -4,7 +4,20 @@
 #include "engine/render/SpriteAtlas.h"
 
 bool ColorGlyphSetting::Enabled() {
-    return engine::PlayerPrefs::GetInt(PrefsKey, 0) != 0;
+    using engine::PlayerPrefs;
+    switch (PlayerPrefs::TypeOf(PrefsKey)) {
+        case engine::PrefsType::Int:
+            return PlayerPrefs::GetInt(PrefsKey) != 0;
+        case engine::PrefsType::Float:
+            return PlayerPrefs::GetFloat(PrefsKey) != 0.0f;
+        case engine::PrefsType::String: {
+            // Written by hand ("fizzmarket prefs set ShowColorGlyphs on").
+            std::string v = PlayerPrefs::GetString(PrefsKey);
+            return v == "1" || v == "true" || v == "on" || v == "yes";
+        }
+        default:
+            return false;
+    }
 }
 
 void ColorGlyphSetting::SetEnabled(bool on) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 // What a carried thing is. Only buckets and watering cans change their type (empty <-> full).
 enum class ITEMTYPE : std::int32_t {
@@ -13,3 +14,6 @@ enum class ITEMTYPE : std::int32_t {
     Coal = 6,         // burnt herb; darkens a potion
     Candy = 7,        // from the candy maker
 };
+
+// The member's name as written above ("Potion"); empty for a value outside the list.
+std::string_view ItemTypeName(ITEMTYPE type);

@@ -1,5 +1,6 @@
 #include "game/shopfloor/ItemInfo.h"
 
+#include "engine/core/DumpWriter.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
@@ -188,4 +189,16 @@ Routine ItemInfo::GroundDestroyAnimation(ITEMTYPE type) {
     if (remains) remains->transform()->SetParent(nullptr, true);
     Destroy(gameObject());
     co_await NextFrame{};
+}
+
+void ItemInfo::DumpFields(DumpWriter& out) const {
+    out.Field("ItemType", ItemTypeName(ItemType));
+    out.Field("ItemSize", static_cast<int>(ItemSize));
+    out.Field("ItemColorType", static_cast<int>(ItemColorType));
+    out.Field("canBeDestroyed", canBeDestroyed);
+    out.Field("giveTips", giveTips);
+    out.Field("reduceWaitTime", reduceWaitTime);
+    out.Field("reduceFurnaceTime", reduceFurnaceTime);
+    out.Field("reduceMortarTime", reduceMortarTime);
+    out.Field("breaking", _breaking);
 }

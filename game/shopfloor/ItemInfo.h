@@ -57,6 +57,7 @@ public:
     void Start() override;
     void OnEnable() override;
     void OnTriggerEnter(engine::Collider* other) override;
+    void DumpFields(engine::DumpWriter& out) const override;
 
 private:
     engine::Routine GroundDestroyAnimation(ITEMTYPE type);

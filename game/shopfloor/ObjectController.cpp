@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Debug.h"
+#include "engine/core/DumpWriter.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
 #include "engine/physics/BoxCollider.h"
@@ -115,6 +116,7 @@ void ObjectController::PlaceMarker() {
     if (target) {
         if (GameObject* go = GameObject::Find(target, true)) {
             go->transform()->set_position(transform()->position());
+            if (ObjectType == OBJECTTYPE::SpawnPointCustomer) MakeCustomerStartPoint(go);
         }
     }
     Destroy(gameObject());
@@ -171,26 +173,38 @@ Routine ObjectController::ArrivalRoutine(Ref<GameObject> arriving) {
 }
 
 void ObjectController::HandleArrival(ItemInfo* item) {
+    bool accepted = true;
     switch (ObjectType) {
         case OBJECTTYPE::ColorInverter:
-            if ((item->ItemType == ITEMTYPE::Potion || item->ItemType == ITEMTYPE::Herb) &&
-                !IsOpaqueWhite(item->ItemColor)) {
+            accepted = (item->ItemType == ITEMTYPE::Potion || item->ItemType == ITEMTYPE::Herb) &&
+                       !IsOpaqueWhite(item->ItemColor);
+            if (accepted) {
                 SetFlag(ObjectBools, 0, item->ItemType == ITEMTYPE::Potion);
                 RunColorInverter(item);
             }
             break;
         case OBJECTTYPE::MortarAndPestle:
-            if (item->ItemType == ITEMTYPE::Herb) RunMortar(item);
+            accepted = item->ItemType == ITEMTYPE::Herb;
+            if (accepted) RunMortar(item);
             break;
         case OBJECTTYPE::Furnace:
-            if (item->ItemType == ITEMTYPE::Herb) RunFurnace(item);
+            accepted = item->ItemType == ITEMTYPE::Herb;
+            if (accepted) RunFurnace(item);
             break;
         case OBJECTTYPE::CandyMaker:
-            if (item->ItemType == ITEMTYPE::Herb) RunCandyMaker(item);
+            // A herb of the wrong colour is refused by the run itself.
+            if (item->ItemType == ITEMTYPE::Herb)
+                RunCandyMaker(item);
+            else
+                accepted = false;
             break;
         default:
-            break;
+            return;
     }
+    // Something the station cannot work (a potion on the mortar, a white potion on the
+    // inverter) may lie there, but the station says so. Its own product lying on it is no
+    // news, nor is anything while it works.
+    if (!accepted && !IsProcessing && item->gameObject() != _lastOutput.get()) Refuse();
 }
 
 void ObjectController::ActivateObject(PlayerController* player) {
@@ -654,4 +668,24 @@ Routine ObjectController::ProgressRoutine(Ref<GameObject> input, Prefab output, 
 
 Prefab ObjectController::TemplateAt(std::size_t index) const {
     return index < ObjectItems.size() ? ObjectItems[index].Template : Prefab{};
+}
+
+void ObjectController::DumpFields(DumpWriter& out) const {
+    out.Field("ObjectType", ObjectTypeName(ObjectType));
+    out.Field("IsProcessing", IsProcessing);
+    out.Field("IsInfluencedBySkill", IsInfluencedBySkill);
+    out.Field("IsInfluencedBySkill2", IsInfluencedBySkill2);
+    out.Field("ObjectColorType", static_cast<int>(ObjectColorType));
+    std::string bools = "[";
+    for (std::size_t i = 0; i < ObjectBools.size(); ++i)
+        bools += std::string(i ? "," : "") + (ObjectBools[i] ? "true" : "false");
+    out.Raw("ObjectBools", bools + "]");
+    std::string ints = "[";
+    for (std::size_t i = 0; i < ObjectInts.size(); ++i)
+        ints += (i ? "," : "") + std::to_string(ObjectInts[i]);
+    out.Raw("ObjectInts", ints + "]");
+    if (FloorProgressBar* bar = ProgressSlider.get()) {
+        out.Field("progress", bar->value());
+        out.Field("progressMax", bar->maxValue);
+    }
 }

@@ -85,6 +85,7 @@ public:
     void Update() override;
     void OnTriggerEnter(engine::Collider* other) override;
     void OnTriggerExit(engine::Collider* other) override;
+    void DumpFields(engine::DumpWriter& out) const override;
 
 private:
     // Stations.
@@ -109,6 +110,8 @@ private:
     static engine::GameObject* PlayerObject(PlayerController* player);
     static void GiveToPlayer(engine::GameObject* playerObject, engine::GameObject* item);
     static void AfterHandOver(PlayerController* player);
+    // The customer a customer marker places starts (and leaves) from the marker.
+    void MakeCustomerStartPoint(engine::GameObject* customer);
 
     engine::Routine ProgressRoutine(engine::Ref<engine::GameObject> input, engine::Prefab output,
                                     int time, std::string tagWhile, std::string tagAfter);

@@ -1,7 +1,9 @@
 // The station's links to the round manager and to the players.
 #include "engine/core/Engine.h"
 #include "engine/physics/BoxCollider.h"
+#include "game/npc/CustomerController.h"
 #include "game/round/GamePlayManager.h"
+#include "game/shopfloor/FloorLayers.h"
 #include "game/shopfloor/ObjectController.h"
 #include "game/shopfloor/PlayerController.h"
 #include "game/shopfloor/PlayerItemTrigger.h"
@@ -38,7 +40,10 @@ void ObjectController::GiveToPlayer(GameObject* playerObject, GameObject* item) 
 void ObjectController::AfterHandOver(PlayerController* player) {
     if (!player) return;
     if (GameObject* held = player->HoldingItem.get()) {
-        for (auto* box : held->GetComponents<BoxCollider>()) box->set_enabled(false);
+        for (auto* box : held->GetComponents<BoxCollider>()) {
+            if (!box->isTrigger) box->set_enabled(false);
+        }
+        FloorLayers::SetLayerRecursively(held, FloorLayers::CarriedItem);
     }
     for (PlayerItemTrigger* trigger :
          {player->PlayerItemTriggerDown.get(), player->PlayerItemTriggerUp.get(),
@@ -46,4 +51,11 @@ void ObjectController::AfterHandOver(PlayerController* player) {
         if (trigger) trigger->TriggerTarget = nullptr;
     }
     if (player->TriggerIndicator) player->TriggerIndicator->SetActive(true);
+}
+
+void ObjectController::MakeCustomerStartPoint(GameObject* customer) {
+    if (!customer) return;
+    if (auto* controller = customer->GetComponentInChildren<CustomerController>(true)) {
+        controller->StartPoint = transform()->position();
+    }
 }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/Debug.h"
+#include "engine/core/DumpWriter.h"
 #include "game/core/SaveFileManager.h"
 #include "game/shopfloor/ItemInfo.h"
 
@@ -35,4 +36,10 @@ void WateringCanController::Start() {
         if (auto s = At(SpritesEmpty, Level)) item->ItemSprites[0] = s;
         if (auto s = At(SpritesFull, Level)) item->ItemSprites[1] = s;
     }
+}
+
+void WateringCanController::DumpFields(DumpWriter& out) const {
+    out.Field("Level", Level);
+    out.Field("UsesMax", UsesMax);
+    out.Field("UsesLeft", UsesLeft);
 }

@@ -21,4 +21,5 @@ public:
     std::vector<std::shared_ptr<engine::Sprite>> SpritesFull;
 
     void Start() override;
+    void DumpFields(engine::DumpWriter& out) const override;
 };

@@ -235,6 +235,16 @@ TEST_F(Items, TheColourGlyphShowsOnlyWhenTheSettingIsOn) {
     dust->UseItem(ColorType::Blue, ColorType::Yellow);
     EXPECT_EQ(dust->ColorGlyphView->sprite->name, "glyph_green");
     ColorGlyphSetting::SetEnabled(false);
+    EXPECT_FALSE(ColorGlyphSetting::Enabled());
+
+    // A value written by hand as text still reads.
+    for (auto [text, on] :
+         {std::pair{"on", true}, {"1", true}, {"true", true}, {"no", false}, {"", false}}) {
+        PlayerPrefs::DeleteKey(ColorGlyphSetting::PrefsKey);
+        PlayerPrefs::SetString(ColorGlyphSetting::PrefsKey, text);
+        EXPECT_EQ(ColorGlyphSetting::Enabled(), on) << text;
+    }
+    PlayerPrefs::DeleteKey(ColorGlyphSetting::PrefsKey);
 }
 
 }  // namespace

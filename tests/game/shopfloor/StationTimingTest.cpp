@@ -254,4 +254,27 @@ TEST_F(StationTiming, OtherStationsLeaveArrivingHerbsAlone) {
     }
 }
 
+TEST_F(StationTiming, AProcessingStationSaysSoWhenItCannotWorkWhatIsPutOnIt) {
+    ObjectController* mortar = Station(MortarPrefab(), {0, 0, 0});
+    Run(0.1);
+    mixer->ClearRecord();
+    ItemInfo* potion = Item(FloorItem::PotionSmall, ColorType::Red, {0, 0, -3});
+    Run(0.06);
+    PutDownOn(potion, mortar);
+    Run(0.1);
+    EXPECT_EQ(mixer->PlaysOf("Fail").size(), 1u);
+    EXPECT_TRUE(potion->gameObject()->activeSelf());
+    EXPECT_FALSE(mortar->IsProcessing);
+    PickUp(potion);
+    Destroy(potion->gameObject());
+
+    // Its own dust lying on it after a run is no refusal.
+    ItemInfo* herb = Item(FloorItem::Herb, ColorType::Red, {0, 0, -3});
+    Run(0.06);
+    PutDownOn(herb, mortar);
+    RunUntil([&] { return ProductOn(mortar) != nullptr; }, 12.0);
+    Run(0.2);
+    EXPECT_EQ(mixer->PlaysOf("Fail").size(), 1u);
+}
+
 }  // namespace
