@@ -123,6 +123,7 @@ Routine CustomerController::Visit() {
     if (SpriteRenderer* view = CharacterSprite.get()) view->sprite = nullptr;
     DestroyHeldItem();
     SetActive(WishBuble, false);
+    SetActive(Shadow, false);
     co_await WaitForSeconds{0.01f};
     if (FirstSpawnTime > 0.0f) {
         co_await WaitForSeconds{FirstSpawnTime};

@@ -416,6 +416,10 @@ void NPCController::TouchItem(GameObject& item) {
     if (HoldingItem || isDespawning || item.IsPendingDestroy()) return;
     ItemInfo* info = item.GetComponent<ItemInfo>();
     if (info == nullptr || !Stealable(info->ItemType)) return;
+    // What a skin-8 player carries cannot be taken, however it comes near.
+    for (PlayerController* player : FindObjectsOfType<PlayerController>()) {
+        if (player->HoldingItem.get() == &item && BrannockSkillCheck(*player)) return;
+    }
     // The item may still be in a player's hands or targeted by a trigger: let go of it first.
     ReleaseFromHolders(item);
     AudioManager::PlaySound(SOUNDTYPE::StealThief);
@@ -497,7 +501,8 @@ void NPCController::OnTriggerExit(Collider* other) {
 
 bool NPCController::PlayerAttack(PlayerController& player) {
     GameObject* held = player.HoldingItem.get();
-    if (held == nullptr || isDespawning) return false;
+    // A thief on its way out with its loot can still be chased; a defeated enemy cannot.
+    if (held == nullptr || _defeated) return false;
     ItemInfo* item = held->GetComponent<ItemInfo>();
     if (item == nullptr) return false;
     auto defeatEffect = [this]() -> ParticleSystem* {
@@ -516,6 +521,7 @@ bool NPCController::PlayerAttack(PlayerController& player) {
             (want.r - have.r) * (want.r - have.r) + (want.g - have.g) * (want.g - have.g) +
             (want.b - have.b) * (want.b - have.b) + (want.a - have.a) * (want.a - have.a);
         if (d >= 1e-10f) return false;
+        _defeated = true;
         SwitchCollision(false);
         player.HoldingItem = nullptr;
         ReleaseFromHolders(*held);
@@ -534,6 +540,7 @@ bool NPCController::PlayerAttack(PlayerController& player) {
     }
     if (Type == NPCType::Thief && item->ItemType == ITEMTYPE::BucketFull) {
         if (player.Skin() != 6) item->UseItem();
+        _defeated = true;
         SwitchCollision(false);
         if (ParticleSystem* fx = defeatEffect()) {
             fx->gameObject()->SetActive(true);

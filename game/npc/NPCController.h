@@ -103,6 +103,7 @@ private:
     bool isDespawning = false;
     bool isSpawnedSuccessfully = false;
     bool _walking = false;
+    bool _defeated = false;
     float _speedBeforeSpawn = 1.0f;
     engine::Color _colorBeforeSpawn = engine::Color::white();
 
