@@ -139,8 +139,8 @@ void GamePlayManager::Start() {
             SetActive(VersusUI, true);
             // The versus set-up comes with the versus manager; a scene without one plays an
             // untimed day that only ForceEndGame ends.
-            if (InitVersusModeHook) {
-                InitVersusModeHook(*this);
+            if (InitVersusMode) {
+                InitVersusMode();
             } else {
                 engine::Debug::Log("Versus: no versus manager in this scene");
             }

@@ -7,11 +7,11 @@
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Slider.h"
-#include "game/presentation/AudioManager.h"
 #include "game/npc/CustomerController.h"
 #include "game/npc/CustomerManager.h"
 #include "game/npc/NPCController.h"
 #include "game/npc/NPCSpawnManager.h"
+#include "game/presentation/AudioManager.h"
 #include "game/shopfloor/ObjectController.h"
 #include "game/shopfloor/PlayerController.h"
 #include "tests/scenes/ShopDayFixture.h"
@@ -26,7 +26,14 @@ TEST_F(ShopDay, ASoloFirstStagePlaysToItsResultsAndSavesTheMoney) {
     Load();
     EXPECT_EQ(round->TimeSecounds, 180);
     EXPECT_TRUE(TutorialManager::TutorialIsActive);  // the first stage's introduction
+    // It holds the game: the round manager leaves the time scale alone, the clock stands.
+    FramesFor(1.5);
+    EXPECT_FLOAT_EQ(Time::timeScale(), 0.0f);
+    EXPECT_EQ(round->TimeSecounds, 180);
+    TapKey(KeyCode::Escape);  // no pause over a tutorial
+    EXPECT_FALSE(round->IsPaused());
     ConfirmTutorial();
+    EXPECT_FLOAT_EQ(Time::timeScale(), 1.0f);
     EXPECT_EQ(TextOf("StoryProgressElement/Caption"), "Stage 1 goal");
 
     // A customer pays: money, a served customer and a mood, as the customers report them.

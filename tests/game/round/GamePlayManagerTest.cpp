@@ -72,6 +72,23 @@ TEST_F(ShopDay, DayLengthAndPanelsFollowModeStageAndPlatform) {
     }
 }
 
+// A round manager in a scene of its own, without a story stage: the initial 240 seconds stay in
+// story mode, and a customer-goal day has no limit.
+TEST_F(ShopDay, WithoutAStageAStoryDayLastsFourMinutes) {
+    e.RegisterScene("Bare", [](Scene&) {
+        GameObject::Create("GamePlayManager")->AddComponent<GamePlayManager>();
+    });
+    for (auto [mode, seconds] : {std::pair{0, 240}, std::pair{-1, -1}, std::pair{1, -1}}) {
+        SCOPED_TRACE(mode);
+        Choose(mode, 0);
+        ASSERT_TRUE(e.LoadSceneNow("Bare"));
+        Frames(2);
+        round = FindObjectOfType<GamePlayManager>();
+        EXPECT_EQ(round->TimeSecounds, seconds);
+        EXPECT_EQ(round->NeededCustomersCount, mode == -1 ? 10 : 99999);
+    }
+}
+
 TEST_F(ShopDay, StageFromAnEditedRecordIsClampedAndLogged) {
     SaveFileManager::SetIntAtIndex(40, SAVECONSTS::PLAYER_SHOP_LEVEL);
     Choose(3, 0);
@@ -201,11 +218,17 @@ TEST_F(ShopDay, EndlessDayEndsFromThePauseMenuAndKeepsItsMoney) {
     EXPECT_EQ(SaveFileManager::GetIntAtIndex(SAVECONSTS::PLAYER_SHOP_LEVEL), 13);
     EXPECT_FALSE(Active("ResultsScreen/GoalText"));
 
-    // A story day offers no such button.
+    // A timed story day offers no such button; a co-operative day on a phone, which has no
+    // limit, does.
     Choose(0, 2);
     Load();
     TapKey(KeyCode::Escape);
     EXPECT_FALSE(Active("EndDayButton"));
+    GameSettings::CurrentPlatform = GameSettings::Platform::Mobile;
+    Choose(1, 2, 2);
+    Load();
+    TapKey(KeyCode::Escape);
+    EXPECT_TRUE(Active("EndDayButton"));
 }
 
 TEST_F(ShopDay, EndBonusAddsExactlyOneAfterASale) {
