@@ -2,6 +2,8 @@
 
 #include "engine/physics/BoxCollider.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/round/MoneyPopup.h"
 #include "game/shopfloor/ColorGlyphSetting.h"
 #include "game/shopfloor/ItemInfo.h"
 #include "scenes/FloorPrefabs.h"
@@ -102,6 +104,7 @@ TEST_F(CustomerScene, AServedCustomerPaysOnceAndTheCarriersHandsAreFree) {
     Step(2);
     EXPECT_EQ(player.HoldingItem.get(), nullptr);
     EXPECT_EQ(round->Money, 10);
+    EXPECT_EQ(first.moneyPopup->texts[0]->text, "+10");
     EXPECT_EQ(round->Moods, std::vector<float>{1.0f});
     EXPECT_EQ(round->CustomersCount, 1);
     EXPECT_EQ(potion->transform()->parent(), first.HoldingItemSlot.get());
@@ -176,13 +179,22 @@ TEST_F(CustomerScene, CandiesGiveTimeGoldAndANewWish) {
         EXPECT_NE(c.ItemWishColorType, before);
         EXPECT_EQ(c.ActualBehaviorState, BEHAVIORSTATES::Wait);
     }
-    // A primary after the yellow candy pays 10 x 1.2.
+    // A primary after the yellow candy pays 10 x 1.2; the tips skill adds its level, the tips
+    // decorations their count; the patience mark shortens the next customer's pause.
     c.ItemWishColorType = ColorType::Yellow;
-    GameObject* potion =
-        Item(FloorItem::PotionSmall, ColorType::Yellow, counter + Vector3(0.2f, 0, 0));
+    round->MoneyTipsBonus = 2;
+    SaveFileManager::SetIntAtIndex(3, SAVECONSTS::SHOP_SKILL_1);
+    GameObject* potion = Item(FloorItem::PotionSmall, ColorType::Yellow, {0, 0, -20});
+    potion->GetComponent<ItemInfo>()->giveTips = true;
+    potion->GetComponent<ItemInfo>()->reduceWaitTime = true;
+    potion->transform()->set_position(counter + Vector3(0.2f, 0, 0));
     Step(3);
     EXPECT_EQ(potion->transform()->parent(), c.HoldingItemSlot.get());
-    EXPECT_EQ(round->Money, 12);
+    EXPECT_EQ(round->Money, 12 + 3 + 2);
+    EXPECT_EQ(c.moneyPopup->texts[0]->text, "+17");
+    EXPECT_EQ(log.Count("Mary skill active"), 1);
+    EXPECT_EQ(log.Count("Loki skill active"), 1);
+    EXPECT_TRUE(visitors.manager->waitTimeReducedBySkill);
 }
 
 TEST_F(CustomerScene, ACustomerOutOfPatienceLeavesUnpaidAndComesBackLater) {
