@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <set>
 
 #include "engine/physics/BoxCollider.h"
 #include "engine/ui/Image.h"
@@ -217,6 +218,65 @@ TEST_F(CustomerScene, ACustomerOutOfPatienceLeavesUnpaidAndComesBackLater) {
     // A later visit: a later wish, 60 seconds of patience.
     ASSERT_TRUE(StepUntil([&] { return c.ActualBehaviorState == BEHAVIORSTATES::Wait; }, 15.0f));
     EXPECT_EQ(c.PatienceTime(), 60);
+}
+
+}  // namespace
+
+namespace {
+
+class CustomerWishesByStage : public CustomerScene {};
+
+TEST_F(CustomerWishesByStage, PrimariesFirstThenMixedBlackHugeAndWhite) {
+    struct Case {
+        int stage;
+        std::set<ColorType> allowed;
+        std::set<ColorType> mustSee;
+        bool huge;
+    };
+    const std::set<ColorType> primaries = {ColorType::Red, ColorType::Yellow, ColorType::Blue};
+    const std::set<ColorType> mixed = {ColorType::Orange, ColorType::Green, ColorType::Purple};
+    std::set<ColorType> six = primaries;
+    six.insert(mixed.begin(), mixed.end());
+    std::set<ColorType> dark = six;
+    dark.insert(ColorType::Black);
+    std::set<ColorType> all = dark;
+    all.insert(ColorType::White);
+    const Case cases[] = {
+        {1, primaries, primaries, false},
+        {2, six, mixed, false},
+        {3, six, six, false},
+        {4, dark, {ColorType::Black}, false},
+        {6, dark, {ColorType::Black}, true},
+        {8, all, {ColorType::White, ColorType::Black}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stage);
+        Load(c.stage);
+        CustomerController& customer = Customer(0);
+        if (c.stage == 4 || c.stage == 8) {
+            EXPECT_EQ(customer.NextItemWishColorType,
+                      c.stage == 4 ? ColorType::Black : ColorType::White);
+        }
+        ASSERT_TRUE(StepUntil([&] { return AllWaiting(); }, 25.0f));
+        EXPECT_EQ(customer.WishHugeFlask, c.stage == 6);  // the first wish at stage 6 is huge
+        std::set<ColorType> seen = {customer.ItemWishColorType};
+        int mixedWishes = 0, wishes = 0;
+        bool anyHuge = false;
+        const Vector3 p = customer.DestinationPoints[0]->position();
+        for (int i = 0; i < 60; ++i) {
+            Item(FloorItem::Candy, ColorType::Red, {p.x, 0.0f, p.z - 1.0f});
+            Step(2);
+            seen.insert(customer.ItemWishColorType);
+            mixedWishes += mixed.count(customer.ItemWishColorType) ? 1 : 0;
+            ++wishes;
+            anyHuge = anyHuge || customer.WishHugeFlask;
+        }
+        for (ColorType s : seen) EXPECT_TRUE(c.allowed.count(s)) << static_cast<int>(s);
+        for (ColorType m : c.mustSee) EXPECT_TRUE(seen.count(m)) << static_cast<int>(m);
+        EXPECT_EQ(anyHuge, c.huge);
+        // The second day leans to the mixed colours.
+        EXPECT_TRUE(c.stage != 2 || mixedWishes * 2 > wishes);
+    }
 }
 
 }  // namespace
