@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/render/SpriteAtlas.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -144,6 +145,7 @@ void BuildHud(Transform* canvas, GamePlayManager& round, StoryManager& story, Sh
     Text* keys = Label(canvas, "PauseHint", "Esc / Start: pause", 28, TextAnchor::LowerLeft,
                        Color(kLight.r, kLight.g, kLight.b, 0.8f));
     keys->rectTransform()->set_offsetMin({40, 24});
+    hud.PauseHint = keys->gameObject();
 
     // The results screen puts its count in front of this label (the first is the count).
     round.TotalMoneyTexts.push_back(money.label);
@@ -289,7 +291,11 @@ void BuildShopInterface(GamePlayManager& round, StoryManager& story, TutorialMan
     RectTransform* canvasRect = RectTransform::Create("Canvas");
     canvasRect->gameObject()->AddComponent<Canvas>();
     Transform* canvas = canvasRect->transform();
-    if (!EventSystem::current()) GameObject::Create("EventSystem")->AddComponent<EventSystem>();
+    EventSystem* events = EventSystem::current();
+    if (!events) events = GameObject::Create("EventSystem")->AddComponent<EventSystem>();
+    // Keyboard and pad players see the selected button by the sheet's selection frame.
+    events->focusFrame.sprite = UiAtlas()->GetSprite("ui_selection_frame");
+    events->focusFrame.pixelScale = 3.0f;
 
     GameObject* controls = GameObject::Create("ShopInterface");
     auto* hud = controls->AddComponent<ShopHud>();

@@ -13,6 +13,8 @@
 namespace {
 
 constexpr int kEndlessMode = 3;
+constexpr int kVersusMode = 2;
+constexpr int kCustomerGoalMode = -1;
 constexpr const char* kMenuScene = "MainMenu";
 
 void Select(const engine::Ref<engine::Button>& button) {
@@ -52,11 +54,18 @@ void PauseMenu::Update() {
     if (open && !wasOpen_) {
         // Every opening starts from the menu itself, with the endless day's extra button.
         if (ConfirmPanel) ConfirmPanel->SetActive(false);
-        if (EndDayButton) {
-            EndDayButton->gameObject()->SetActive(gameplayman->GameMode == kEndlessMode);
-        }
+        if (EndDayButton) EndDayButton->gameObject()->SetActive(OffersEndOfTheDay());
     }
     wasOpen_ = open;
+}
+
+bool PauseMenu::OffersEndOfTheDay() const {
+    const GamePlayManager* gm = gameplayman.get();
+    if (!gm) return false;
+    if (gm->GameMode == kEndlessMode) return true;
+    // Any other day without a limit and without an end of its own (a co-operative day on a
+    // phone, a story day past the last stage) would never end otherwise.
+    return !gm->TimedDay() && gm->GameMode != kVersusMode && gm->GameMode != kCustomerGoalMode;
 }
 
 void PauseMenu::Resume() {

@@ -90,6 +90,12 @@ TEST_F(Story, APassedStageOpensTheNextOnceAndNewModesAfterTenAndTwelve) {
     story->CheckStageCondition(3);
     EXPECT_EQ(Level(), 6);
     EXPECT_FALSE(GameSettings::ShopTutorialRequired);
+    // An open prescribed wish holds the stage back.
+    SaveFileManager::SetIntAtIndex(3, SAVECONSTS::PLAYER_SHOP_LEVEL);
+    story->CurrentWhishes.push_back({ColorType::Red, false});
+    story->CheckStageCondition(3);
+    EXPECT_EQ(Level(), 3);
+    story->CurrentWhishes.clear();
 
     struct Case {
         int stage;
