@@ -1,6 +1,7 @@
 #include <string>
 
 #include "engine/render/SpriteRenderer.h"
+#include "game/round/TutorialCaller.h"
 #include "game/shopfloor/ColorGlyphSetting.h"
 #include "game/shopfloor/ItemFadeOut.h"
 #include "game/shopfloor/ShopFloorTags.h"
@@ -245,6 +246,32 @@ TEST_F(Items, TheColourGlyphShowsOnlyWhenTheSettingIsOn) {
         EXPECT_EQ(ColorGlyphSetting::Enabled(), on) << text;
     }
     PlayerPrefs::DeleteKey(ColorGlyphSetting::PrefsKey);
+}
+
+TEST_F(Items, InTheShopSceneAnItemSwitchesItsTutorialOnAndABucketWhenFirstFilled) {
+    auto withTutorial = [](FloorItem kind) {
+        return Prefab("Tutored", [kind](GameObject& root) {
+            ItemPrefab(kind, ColorType::Red).Build(root);
+            root.AddComponent<TutorialCaller>()->set_enabled(false);
+        });
+    };
+    e.RegisterScene("1", [&](Scene&) {
+        ColorManager::UsedColors = ColorCollection::LoadAsset("colors/ShopColors.colors");
+        Instantiate(withTutorial(FloorItem::Herb), Vector3(0, 0, 0), Quaternion::identity());
+        Instantiate(withTutorial(FloorItem::Bucket), Vector3(2, 0, 0), Quaternion::identity());
+    });
+    ASSERT_TRUE(e.LoadSceneNow("1"));
+    Run(0.06);
+    TutorialCaller* herb = nullptr;
+    TutorialCaller* bucket = nullptr;
+    for (ItemInfo* item : FindObjectsOfType<ItemInfo>()) {
+        (item->ItemType == ITEMTYPE::Herb ? herb : bucket) = item->GetComponent<TutorialCaller>();
+    }
+    ASSERT_TRUE(herb && bucket);
+    EXPECT_TRUE(herb->enabled());
+    EXPECT_FALSE(bucket->enabled());
+    bucket->GetComponent<ItemInfo>()->UseItem();
+    EXPECT_TRUE(bucket->enabled());
 }
 
 }  // namespace

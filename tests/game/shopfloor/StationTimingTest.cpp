@@ -277,4 +277,22 @@ TEST_F(StationTiming, AProcessingStationSaysSoWhenItCannotWorkWhatIsPutOnIt) {
     EXPECT_EQ(mixer->PlaysOf("Fail").size(), 1u);
 }
 
+TEST_F(StationTiming, AnUnlockableStationStaysOnlyOnceBought) {
+    auto unlockable = [](SAVECONSTS slot, int value) {
+        return Prefab("Unlockable", [slot, value](GameObject& root) {
+            FlaskBoxPrefab(true).Build(root);
+            auto* box = root.GetComponent<ObjectController>();
+            box->Unlockable = true;
+            box->UnlockCondition = slot;
+            box->UnlockConditionValue = value;
+        });
+    };
+    SaveFileManager::SetIntAtIndex(1, SAVECONSTS::SHOP_OBJECT_8);
+    Ref<GameObject> bought = Place(unlockable(SAVECONSTS::SHOP_OBJECT_8, 1), {0, 0, 0});
+    Ref<GameObject> notYet = Place(unlockable(SAVECONSTS::SHOP_OBJECT_8, 2), {2, 0, 0});
+    Run(0.06);
+    EXPECT_TRUE(bought);
+    EXPECT_FALSE(notYet);
+}
+
 }  // namespace
