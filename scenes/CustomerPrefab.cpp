@@ -17,6 +17,7 @@
 #include "game/npc/CustomerController.h"
 #include "game/npc/SpriteAnimator.h"
 #include "game/round/MoneyPopup.h"
+#include "game/shopfloor/FloorLayers.h"
 
 using namespace engine;
 
@@ -180,5 +181,6 @@ Prefab CustomerPrefab(const CustomerLook& look) {
             popup->canvasGroup = group;
             popup->texts.push_back(label);
             customer->moneyPopup = popup;
+            FloorLayers::SetLayerRecursively(&root, FloorLayers::NPC);
         }};
 }

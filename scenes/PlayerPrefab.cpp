@@ -6,6 +6,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/input/TouchJoystick.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/platform/LaunchOptions.h"
@@ -192,6 +193,14 @@ ScenePlayers AddPlayers(Camera* followingCamera) {
         go->SetActive(GameSettings::PlayersEnabled[static_cast<size_t>(i)]);
     }
     managers->AddComponent<PadLossWatcher>()->Players = input->PlayerControllers;
+    // The touch stick, switched on by the presets on mobile devices only; player 1 walks with it.
+    GameObject* touch = GameObject::Create("TouchStick");
+    auto* stick = touch->AddComponent<TouchJoystick>();
+    stick->floating = true;
+    stick->activationRadius = 0.0f;
+    touch->SetActive(false);
+    input->MobileInputObjects.push_back(touch);
+    for (auto& p : out.players) p->mobileJoystick = stick;
     if (followingCamera) {
         auto* follow = followingCamera->gameObject()->AddComponent<CameraController>();
         follow->FollowTarget = true;
