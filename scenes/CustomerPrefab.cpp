@@ -17,6 +17,7 @@
 #include "game/npc/CustomerController.h"
 #include "game/npc/SpriteAnimator.h"
 #include "game/round/MoneyPopup.h"
+#include "game/shopfloor/FloorLayers.h"
 
 using namespace engine;
 
@@ -44,10 +45,17 @@ SpriteRenderer* AddSprite(Transform* parent, const std::string& name, const std:
     return sr;
 }
 
-// A world-space canvas over the customer, scaled with the floor; one canvas unit is one sheet
-// pixel at the floor's default zoom.
+// Canvas units of a world canvas that follows the camera's zoom are logical pixels at the
+// default zoom of 108 a world unit; the sheets draw 32 pixels a unit.
+constexpr float kPx = 108.0f / 32.0f;
+
+Vector2 Px(Vector2 sheetPixels) {
+    return {sheetPixels.x * kPx, sheetPixels.y * kPx};
+}
+
+// A world-space canvas over the customer, scaled with the floor; sizes are in sheet pixels.
 Canvas* Overhead(Transform* customer, const std::string& name, Vector3 offset, Vector2 size) {
-    Canvas* canvas = Canvas::CreateWorldSpace(name, customer, offset, size);
+    Canvas* canvas = Canvas::CreateWorldSpace(name, customer, offset, Px(size));
     canvas->scaleWithCamera = true;
     canvas->sortingOrder = 5;
     return canvas;
@@ -56,7 +64,7 @@ Canvas* Overhead(Transform* customer, const std::string& name, Vector3 offset, V
 Image* AddImage(Transform* parent, const std::string& name, const std::string& sprite, Vector2 at,
                 Vector2 size) {
     RectTransform* rt = RectTransform::Create(name, parent);
-    rt->Place({0.5f, 0.5f}, at, size);
+    rt->Place({0.5f, 0.5f}, Px(at), Px(size));
     auto* img = rt->gameObject()->AddComponent<Image>();
     img->raycastTarget = false;
     if (!sprite.empty()) img->sprite = Sheet()->GetSprite(sprite);
@@ -102,22 +110,24 @@ Prefab CustomerPrefab(const CustomerLook& look) {
             customer->HoldingItemSlot = hand->transform();
 
             // The wish bubble: the wished flask in the wished colour, and its glyph.
-            Canvas* wish = Overhead(t, "WishBuble", {0.6f, 0.0f, 1.9f}, {26, 26});
+            Canvas* wish = Overhead(t, "WishBuble", {0.55f, 0.0f, 1.65f}, {26, 26});
             customer->WishBuble = wish->gameObject();
             Transform* w = wish->transform();
             customer->WishBubleSprite =
                 AddImage(w, "Bubble", "customer_wish_bubble_fill", {0, 0}, {26, 26});
             AddImage(w, "Outline", "customer_wish_bubble_outline", {0, 0}, {26, 26});
             RectTransform* small = RectTransform::Create("SmallFlask", w);
-            small->Place({0.5f, 0.5f}, {0, 2}, {11, 14});
-            customer->WishSprites.push_back(
-                AddImage(small->transform(), "Fill", "customer_wish_flask_small_fill", {0, 0}, {11, 14}));
-            AddImage(small->transform(), "Glass", "customer_wish_flask_small_glass", {0, 0}, {11, 14});
+            small->Place({0.5f, 0.5f}, Px({0, 2}), Px({11, 14}));
+            customer->WishSprites.push_back(AddImage(
+                small->transform(), "Fill", "customer_wish_flask_small_fill", {0, 0}, {11, 14}));
+            AddImage(small->transform(), "Glass", "customer_wish_flask_small_glass", {0, 0},
+                     {11, 14});
             RectTransform* huge = RectTransform::Create("HugeFlask", w);
-            huge->Place({0.5f, 0.5f}, {0, 2}, {17, 18});
-            customer->WishSprites.push_back(
-                AddImage(huge->transform(), "Fill", "customer_wish_flask_huge_fill", {0, 0}, {17, 18}));
-            AddImage(huge->transform(), "Glass", "customer_wish_flask_huge_glass", {0, 0}, {17, 18});
+            huge->Place({0.5f, 0.5f}, Px({0, 2}), Px({17, 18}));
+            customer->WishSprites.push_back(AddImage(
+                huge->transform(), "Fill", "customer_wish_flask_huge_fill", {0, 0}, {17, 18}));
+            AddImage(huge->transform(), "Glass", "customer_wish_flask_huge_glass", {0, 0},
+                     {17, 18});
             customer->WishFlasks = {small->gameObject(), huge->gameObject()};
             Image* glyph = AddImage(w, "Glyph", "", {9, -7}, {12, 12});
             glyph->set_enabled(false);
@@ -125,7 +135,7 @@ Prefab CustomerPrefab(const CustomerLook& look) {
             wish->gameObject()->SetActive(false);
 
             // The patience ring.
-            Canvas* timer = Overhead(t, "Timer", {-0.6f, 0.0f, 1.6f}, {20, 20});
+            Canvas* timer = Overhead(t, "Timer", {-0.5f, 0.0f, 1.35f}, {20, 20});
             customer->TimerObject = timer->gameObject();
             AddImage(timer->transform(), "Back", "customer_timer_back", {0, 0}, {20, 20});
             Image* ring =
@@ -138,7 +148,7 @@ Prefab CustomerPrefab(const CustomerLook& look) {
             timer->gameObject()->SetActive(false);
 
             // The mood after paying.
-            Canvas* moodCanvas = Overhead(t, "Mood", {0.0f, 0.0f, 1.9f}, {18, 18});
+            Canvas* moodCanvas = Overhead(t, "Mood", {0.0f, 0.0f, 1.75f}, {18, 18});
             Image* mood = AddImage(moodCanvas->transform(), "MoodSprite", "customer_mood_happy",
                                    {0, 0}, {18, 18});
             mood->gameObject()->SetActive(false);
@@ -148,18 +158,18 @@ Prefab CustomerPrefab(const CustomerLook& look) {
                     sheet->GetSprite(std::string("customer_mood_") + m));
 
             // The payment rises from the customer's head and fades.
-            Canvas* money = Overhead(t, "MoneyPopup", {0.0f, 0.0f, 2.3f}, {60, 48});
+            Canvas* money = Overhead(t, "MoneyPopup", {0.0f, 0.0f, 2.0f}, {60, 48});
             Transform* mt = money->transform();
             RectTransform* start = RectTransform::Create("Start", mt);
-            start->Place({0.5f, 0.0f}, {0, 8}, {1, 1});
+            start->Place({0.5f, 0.0f}, Px({0, 8}), Px({1, 1}));
             RectTransform* end = RectTransform::Create("End", mt);
-            end->Place({0.5f, 1.0f}, {0, -8}, {1, 1});
+            end->Place({0.5f, 1.0f}, Px({0, -8}), Px({1, 1}));
             RectTransform* moving = RectTransform::Create("Amount", mt);
-            moving->Place({0.5f, 0.0f}, {0, 8}, {60, 16});
+            moving->Place({0.5f, 0.0f}, Px({0, 8}), Px({60, 16}));
             auto* group = moving->gameObject()->AddComponent<CanvasGroup>();
             group->alpha = 0.0f;
             auto* label = moving->gameObject()->AddComponent<Text>();
-            label->fontSize = 12;
+            label->fontSize = static_cast<int>(11 * kPx);
             label->fontStyle = Text::FontStyle::Bold;
             label->alignment = TextAnchor::MiddleCenter;
             label->color = Color(1.0f, 0.85f, 0.35f, 1.0f);
@@ -171,5 +181,6 @@ Prefab CustomerPrefab(const CustomerLook& look) {
             popup->canvasGroup = group;
             popup->texts.push_back(label);
             customer->moneyPopup = popup;
+            FloorLayers::SetLayerRecursively(&root, FloorLayers::NPC);
         }};
 }

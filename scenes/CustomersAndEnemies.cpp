@@ -47,14 +47,15 @@ std::pair<int, int> PlayerRows(const ShopFloor& floor) {
     return {1, top};
 }
 
-// `count` entries spread evenly over `from`.
-std::vector<Vector3> Spread(const std::vector<Vector3>& from, int count) {
+// `count` entries spread evenly over `from`; `phase` (0 to 1) shifts the picks, so that spawners
+// of the same places do not all use the same cells.
+std::vector<Vector3> Spread(const std::vector<Vector3>& from, int count, float phase = 0.5f) {
     std::vector<Vector3> out;
     if (from.empty()) return out;
     const int n = static_cast<int>(from.size());
     count = std::min(count, n);
     for (int i = 0; i < count; ++i) {
-        const int index = static_cast<int>((static_cast<float>(i) + 0.5f) * static_cast<float>(n) /
+        const int index = static_cast<int>((static_cast<float>(i) + phase) * static_cast<float>(n) /
                                            static_cast<float>(count));
         out.push_back(from[static_cast<size_t>(std::min(index, n - 1))]);
     }
@@ -136,6 +137,7 @@ ShopVisitors AddCustomersAndEnemies(const ShopFloor& floor, const EnemySpawnTabl
     Ref<NPCSpawnManager> slimeSpawner;
     // Normal slimes first: elite slimes leave one of theirs behind.
     std::vector<std::pair<const EnemySpawnTable::Spawner*, NPCSpawnManager*>> made;
+    int floorSpawners = 0;
     for (const auto& s : table.spawners) {
         GameObject* go = GameObject::Create(s.name, spawnerRoot->transform());
         auto* spawner = go->AddComponent<NPCSpawnManager>();
@@ -146,7 +148,9 @@ ShopVisitors AddCustomersAndEnemies(const ShopFloor& floor, const EnemySpawnTabl
         std::vector<Vector3> places;
         switch (s.places) {
             case EnemySpawnTable::Places::Floor:
-                places = Spread(floorCells, s.count);
+                places =
+                    Spread(floorCells, s.count,
+                           std::fmod(0.5f + 0.37f * static_cast<float>(floorSpawners++), 1.0f));
                 break;
             case EnemySpawnTable::Places::Left:
                 places = SidePlaces(floor, true, s.count);

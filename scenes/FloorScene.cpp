@@ -24,6 +24,7 @@
 #include "game/shopfloor/ObjectController.h"
 #include "scenes/AudioSetup.h"
 #include "scenes/FloorPrefabs.h"
+#include "scenes/PlayerPrefab.h"
 
 using namespace engine;
 
@@ -362,6 +363,7 @@ void BuildFloorSceneOf(Scene& scene, MapKind kind) {
     bloom->intensity = 0.4f;
     bloom->threshold = 0.7f;
     camGo->AddComponent<Vignette>();
+    AddPlayersOnFloor(floor);
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "game/core/ColorManager.h"
 #include "game/npc/NPCController.h"
 #include "game/npc/NPCSpawnManager.h"
+#include "game/shopfloor/FloorLayers.h"
 
 using namespace engine;
 
@@ -97,6 +98,7 @@ NPCController* Enemy(GameObject& root, NPCType type, const EnemySpawnTable::Kind
     fx->startSpeed = MinMax(1.0f, 2.5f);
     fx->gameObject()->SetActive(false);
     npc->OtherParticles.push_back(fx);
+    FloorLayers::SetLayerRecursively(&root, FloorLayers::NPC);
     return npc;
 }
 

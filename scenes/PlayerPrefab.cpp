@@ -6,8 +6,10 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/input/TouchJoystick.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/platform/LaunchOptions.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteAtlas.h"
@@ -21,13 +23,14 @@
 #include "game/shopfloor/ObjectController.h"
 #include "game/shopfloor/PlayerController.h"
 #include "game/shopfloor/PlayerItemTrigger.h"
+#include "scenes/FloorScene.h"
 
 using namespace engine;
 
 namespace {
 
-constexpr const char* kCharacters = "assets/sprites/characters.atlas";
-constexpr const char* kEffects = "assets/sprites/effects.atlas";
+constexpr const char* kCharacters = "sprites/characters.atlas";
+constexpr const char* kEffects = "sprites/effects.atlas";
 // Players are drawn over the floor, stations and lying items; carried items over the players.
 constexpr int kPlayerOrder = 20;
 constexpr int kMarkerOrder = 40;
@@ -158,6 +161,11 @@ Prefab PlayerPrefab(int player) {
 
 ScenePlayers AddPlayers(Camera* followingCamera) {
     FloorLayers::Setup();
+    // A day started without the menus (--players N): the first N players take part.
+    if (const auto& launch = LaunchOptions::Current(); launch.players) {
+        for (int i = 0; i < 4; ++i)
+            GameSettings::PlayersEnabled[static_cast<size_t>(i)] = i < *launch.players;
+    }
     ScenePlayers out;
     GameObject* managers = GameObject::Create("PlayerManagers");
     managers->AddComponent<GamepadManager>();
@@ -185,11 +193,47 @@ ScenePlayers AddPlayers(Camera* followingCamera) {
         go->SetActive(GameSettings::PlayersEnabled[static_cast<size_t>(i)]);
     }
     managers->AddComponent<PadLossWatcher>()->Players = input->PlayerControllers;
+    // The touch stick, switched on by the presets on mobile devices only; player 1 walks with it.
+    GameObject* touch = GameObject::Create("TouchStick");
+    auto* stick = touch->AddComponent<TouchJoystick>();
+    stick->floating = true;
+    stick->activationRadius = 0.0f;
+    touch->SetActive(false);
+    input->MobileInputObjects.push_back(touch);
+    for (auto& p : out.players) p->mobileJoystick = stick;
     if (followingCamera) {
         auto* follow = followingCamera->gameObject()->AddComponent<CameraController>();
         follow->FollowTarget = true;
         follow->Targets = targets;
     }
+    return out;
+}
+
+ScenePlayers AddPlayersOnFloor(const ShopFloor& floor, Camera* followingCamera) {
+    // The floor scenes keep stand-ins under the players' names for looking at the map alone.
+    for (int i = 0; i < 4; ++i) {
+        GameObject* standIn = GameObject::Find(PlayerObjectName(i), true);
+        if (standIn && !standIn->GetComponent<PlayerController>()) {
+            standIn->name += " (stand-in)";
+            standIn->SetActive(false);
+        }
+    }
+    ScenePlayers out = AddPlayers(followingCamera);
+    Vector3 first = floor.Centre();
+    if (floor.playerSpawns[0]) first = *floor.playerSpawns[0];
+    for (int i = 0; i < 4; ++i) {
+        const auto& spawn = floor.playerSpawns[static_cast<size_t>(i)];
+        const Vector3 at = spawn ? *spawn : first + Vector3{static_cast<float>(i), 0, 0};
+        out.players[static_cast<size_t>(i)]->transform()->set_position(at);
+    }
+    // Free floor: a trigger area tagged "Untagged" under the whole map, lying below the bodies'
+    // height so it stops nobody; walls, stations and items on it still refuse an item.
+    GameObject* ground = GameObject::Create("FreeFloor");
+    if (floor.root) ground->transform()->SetParent(floor.root->transform(), false);
+    ground->transform()->set_position(floor.Centre() + Vector3{0, -0.5f, 0});
+    auto* box = ground->AddComponent<BoxCollider>();
+    box->isTrigger = true;
+    box->size = {static_cast<float>(floor.width), 1.0f, static_cast<float>(floor.height)};
     return out;
 }
 

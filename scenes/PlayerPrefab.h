@@ -13,6 +13,7 @@ class GameObject;
 }  // namespace engine
 class PlayerController;
 class PlayerInputManager;
+struct ShopFloor;
 
 // The scene object name of player n (0 to 3): "Player", "Player2", "Player3", "Player4". The
 // floor's spawn markers move the objects by these names.
@@ -35,6 +36,11 @@ struct ScenePlayers {
     engine::Ref<PlayerInputManager> inputManager;
 };
 ScenePlayers AddPlayers(engine::Camera* followingCamera = nullptr);
+
+// The players on a shop floor built by BuildShopFloor: AddPlayers, each character on its spawn
+// marker's cell, the floor's stand-ins for the players put away, and free floor under the map's
+// cells so items can be put down anywhere the map leaves room.
+ScenePlayers AddPlayersOnFloor(const ShopFloor& floor, engine::Camera* followingCamera = nullptr);
 
 // Moves the characters to the map's player spawn markers that are still in the scene (a marker
 // numbered m places player m). The markers place the characters by themselves when the

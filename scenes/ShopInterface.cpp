@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/render/SpriteAtlas.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -12,6 +13,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/VerticalLayoutGroup.h"
 #include "game/presentation/UIAnimationManager.h"
 #include "game/round/GamePlayManager.h"
 #include "game/round/MoneyPopup.h"
@@ -143,6 +145,7 @@ void BuildHud(Transform* canvas, GamePlayManager& round, StoryManager& story, Sh
     Text* keys = Label(canvas, "PauseHint", "Esc / Start: pause", 28, TextAnchor::LowerLeft,
                        Color(kLight.r, kLight.g, kLight.b, 0.8f));
     keys->rectTransform()->set_offsetMin({40, 24});
+    hud.PauseHint = keys->gameObject();
 
     // The results screen puts its count in front of this label (the first is the count).
     round.TotalMoneyTexts.push_back(money.label);
@@ -151,15 +154,23 @@ void BuildHud(Transform* canvas, GamePlayManager& round, StoryManager& story, Sh
 void BuildPauseMenu(Transform* canvas, GamePlayManager& round, PauseMenu& pause) {
     RectTransform* menu = Dimmer(canvas, "PauseMenu");
     RectTransform* panel = SlicedPanel(menu->transform(), "PausePanel", "ui_panel");
-    panel->Place({0.5f, 0.5f}, {0, 0}, {640, 640});
+    panel->Place({0.5f, 0.5f}, {0, 0}, {640, 580});
     Text* title = Label(panel->transform(), "Title", "Paused", 64, TextAnchor::UpperCenter, kInk);
     title->fontStyle = Text::FontStyle::Bold;
     title->rectTransform()->set_offsetMax({0, -56});
+    // The buttons stack in the middle; "End the day" takes its place on an endless day only.
+    RectTransform* buttons = RectTransform::Create("Buttons", panel);
+    buttons->Place({0.5f, 0.5f}, {0, -40}, {420, 400});
+    auto* stack = buttons->gameObject()->AddComponent<VerticalLayoutGroup>();
+    stack->spacing = 24;
+    stack->childAlignment = TextAnchor::MiddleCenter;
+    stack->childForceExpandWidth = false;
+    stack->childForceExpandHeight = false;
     pause.ResumeButton =
-        MenuButton(panel->transform(), "ResumeButton", "Resume", {0, 90}, {420, 110});
+        MenuButton(buttons->transform(), "ResumeButton", "Resume", {0, 0}, {420, 110});
     pause.EndDayButton =
-        MenuButton(panel->transform(), "EndDayButton", "End the day", {0, -40}, {420, 110});
-    pause.QuitButton = MenuButton(panel->transform(), "QuitButton", "Quit", {0, -170}, {420, 110});
+        MenuButton(buttons->transform(), "EndDayButton", "End the day", {0, 0}, {420, 110});
+    pause.QuitButton = MenuButton(buttons->transform(), "QuitButton", "Quit", {0, 0}, {420, 110});
 
     RectTransform* confirm = Dimmer(menu->transform(), "QuitQuestion");
     RectTransform* box = SlicedPanel(confirm->transform(), "QuestionPanel", "ui_panel_dark");
@@ -186,7 +197,7 @@ void BuildPauseMenu(Transform* canvas, GamePlayManager& round, PauseMenu& pause)
 Text* ResultRow(Transform* panel, const std::string& name, const std::string& icon,
                 const std::string& caption, float y) {
     RectTransform* row = RectTransform::Create(name, panel);
-    row->Place({0.5f, 0.5f}, {0, y}, {760, 90});
+    row->Place({0.5f, 0.5f}, {0, y}, {800, 90});
     Icon(row->transform(), icon, {0, 0.5f}, {40, 0}, 4.0f);
     Text* c = Label(row->transform(), "Caption", caption, 42, TextAnchor::MiddleLeft, kInk);
     c->rectTransform()->set_offsetMin({100, 0});
@@ -210,12 +221,12 @@ void BuildResults(Transform* canvas, GamePlayManager& round, StoryManager& story
     Text* total = ResultRow(screen->transform(), "Total", "icon_shop", "Money in the shop", 30);
 
     RectTransform* moodRow = RectTransform::Create("Mood", screen);
-    moodRow->Place({0.5f, 0.5f}, {0, -70}, {760, 90});
+    moodRow->Place({0.5f, 0.5f}, {0, -70}, {800, 90});
     Icon(moodRow->transform(), "icon_mood", {0, 0.5f}, {40, 0}, 4.0f);
     Label(moodRow->transform(), "Caption", "Customers' mood", 42, TextAnchor::MiddleLeft, kInk)
         ->rectTransform()
         ->set_offsetMin({100, 0});
-    Slider* mood = Bar(moodRow->transform(), "MoodSlider", {1, 0.5f}, {-170, 0}, {340, 40});
+    Slider* mood = Bar(moodRow->transform(), "MoodSlider", {1, 0.5f}, {-135, 0}, {270, 40});
 
     Text* goal = Label(screen->transform(), "GoalText", "", 44, TextAnchor::MiddleCenter, kInk);
     goal->fontStyle = Text::FontStyle::Bold;
@@ -280,7 +291,11 @@ void BuildShopInterface(GamePlayManager& round, StoryManager& story, TutorialMan
     RectTransform* canvasRect = RectTransform::Create("Canvas");
     canvasRect->gameObject()->AddComponent<Canvas>();
     Transform* canvas = canvasRect->transform();
-    if (!EventSystem::current()) GameObject::Create("EventSystem")->AddComponent<EventSystem>();
+    EventSystem* events = EventSystem::current();
+    if (!events) events = GameObject::Create("EventSystem")->AddComponent<EventSystem>();
+    // Keyboard and pad players see the selected button by the sheet's selection frame.
+    events->focusFrame.sprite = UiAtlas()->GetSprite("ui_selection_frame");
+    events->focusFrame.pixelScale = 3.0f;
 
     GameObject* controls = GameObject::Create("ShopInterface");
     auto* hud = controls->AddComponent<ShopHud>();

@@ -5,16 +5,23 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/platform/LaunchOptions.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteAtlas.h"
-#include "engine/render/SpriteRenderer.h"
+#include "game/core/ColorCollection.h"
+#include "game/core/ColorManager.h"
 #include "game/core/GameSettings.h"
 #include "game/core/SaveFileManager.h"
 #include "game/presentation/UIAnimationManager.h"
+#include "game/round/CameraController.h"
 #include "game/round/GamePlayManager.h"
 #include "game/round/StoryManager.h"
 #include "game/round/TutorialManager.h"
 #include "scenes/AudioSetup.h"
+#include "scenes/CustomersAndEnemies.h"
+#include "scenes/FloorPrefabs.h"
+#include "scenes/FloorScene.h"
 #include "scenes/PlayerPrefab.h"
 #include "scenes/ShopInterface.h"
 
@@ -24,10 +31,32 @@ namespace {
 
 constexpr int kStoryMode = 0;
 constexpr int kCoopMode = 1;
+constexpr int kVersusMode = 2;
 
 // The save record and the lobby's choices, for a day started without the menus.
 void LoadRecord() {
     if (!SaveFileManager::SaveStringArr) SaveFileManager::LoadGame();
+}
+
+// What the command line asked for (--stage, --players, --mode) counts for the first day of the
+// run only: a day played again or the next one keeps what the day before left. The players and
+// the mode go into the record as the lobby puts them there (saved with the day's end).
+void ApplyLaunchOptions() {
+    const LaunchOptions& launch = LaunchOptions::Current();
+    if (Time::frameCount() > 0 || launch.scene != kShopScene) return;
+    if (launch.players) {
+        for (int i = 1; i < 4; ++i) {
+            SaveFileManager::SetBoolAtIndex(
+                i < *launch.players,
+                static_cast<SAVECONSTS>(static_cast<int>(SAVECONSTS::PRESET_PLAYER_2_ACTIVE) + i -
+                                        1));
+        }
+    }
+    if (launch.mode) SaveFileManager::SetIntAtIndex(*launch.mode, SAVECONSTS::PRESET_MODE);
+    if (launch.stage) StoryManager::CurrentStage = *launch.stage;
+}
+
+void LoadChoices() {
     GameSettings::LoadEnabledPlayers();
     GameSettings::LoadInputs();
     GameSettings::LoadSkins();
@@ -48,52 +77,64 @@ void ChooseStage() {
     Debug::Log("Shop day at stage " + std::to_string(stage));
 }
 
-// A bare floor of wooden boards: the map's ground until the floor builder fills it.
-GameObject* BareMap(const std::string& name, int width, int depth) {
-    GameObject* map = GameObject::Create(name);
-    auto atlas = SpriteAtlas::Load("assets/sprites/floor.atlas");
-    const char* boards[] = {"floor_wood1", "floor_wood2", "floor_wood3"};
-    for (int x = 0; x < width; ++x) {
-        for (int z = 0; z < depth; ++z) {
-            GameObject* tile = GameObject::Create("Floor");
-            tile->transform()->SetParent(map->transform());
-            tile->transform()->set_position({static_cast<float>(x) - (width - 1) * 0.5f, 0.0f,
-                                             static_cast<float>(z) - (depth - 1) * 0.5f});
-            auto* sr = tile->AddComponent<SpriteRenderer>();
-            sr->sprite = atlas->GetSprite(boards[(x * 7 + z * 3) % 3]);
-            sr->sortingOrder = -100;
-        }
-    }
-    return map;
+// The map of the day: the versus map on a versus day, the co-operative one for two or more
+// players, the one-player map otherwise.
+MapKind MapOfTheDay() {
+    const int mode = SaveFileManager::GetIntAtIndex(SAVECONSTS::PRESET_MODE);
+    if (mode == kVersusMode) return MapKind::Versus;
+    int players = 0;
+    for (bool p : GameSettings::PlayersEnabled) players += p ? 1 : 0;
+    return players > 1 ? MapKind::Coop : MapKind::Solo;
 }
 
 }  // namespace
 
-void BuildShopScene(Scene&) {
+void BuildShopScene(Scene& scene) {
     LoadRecord();
+    ApplyLaunchOptions();
+    LoadChoices();
     ChooseStage();
 
+    GameObject::Create("ColorManager")->AddComponent<ColorManager>()->Colors =
+        ColorCollection::LoadAsset("colors/ShopColors.colors");
     CreateAudioManager(SceneMusic::ShopDay);
+
+    // The round manager comes first: stations, customers and spawners find it as they start.
+    auto* round = GameObject::Create("GamePlayManager")->AddComponent<GamePlayManager>();
+    round->GlassWaste = WastePrefab(FloorWaste::Glass);
+    round->FluidWaste = WastePrefab(FloorWaste::Fluid);
+    round->DustWaste = WastePrefab(FloorWaste::Dust);
+    round->FruitWaste = WastePrefab(FloorWaste::Fruit);
+    round->CrystalSphereDecorationSprites.push_back(
+        SpriteAtlas::Load("sprites/stations.atlas")->GetSprite("station_crystal_sphere_fill"));
 
     GameObject* camGo = GameObject::Create("Main Camera");
     camGo->tag = "MainCamera";
     auto* camera = camGo->AddComponent<Camera>();
-    camera->orthographicSize = 5.0f;
+    camera->backgroundColor = Color(0.12f, 0.10f, 0.11f, 1.0f);
 
-    // Both maps exist; the round manager keeps the one the day needs.
-    GameObject* single = BareMap("SinglePlayerMap", 14, 9);
-    GameObject* coop = BareMap("CoopPlayerMap", 18, 10);
-    coop->SetActive(false);
-
+    // The players first, so that the map's spawn markers put them in place. The camera shows
+    // the whole shop from above rather than following them: every map fits the screen.
     AddPlayers(camera);
+    if (auto* follow = camGo->GetComponent<CameraController>()) follow->FollowTarget = false;
+    const MapKind kind = MapOfTheDay();
+    ShopFloor floor = BuildShopFloor(scene, kind);
+    // The one-player map object also carries the versus map; the round manager keeps the one
+    // the day needs and removes the other (here only one is built).
+    if (kind == MapKind::Coop) {
+        round->CoopPlayerMap = floor.root;
+    } else {
+        round->SinglePlayerMap = floor.root;
+    }
+    const Vector3 centre = floor.Centre();
+    camGo->transform()->set_position(Vector3(centre.x, 10.0f, centre.z + 0.3f));
+    // Room for the whole floor under the interface's top row.
+    camera->orthographicSize =
+        std::max(floor.height * 0.5f, floor.width * 0.5f / (16.0f / 9.0f)) + 1.2f;
+    AddCustomersAndEnemies(scene, floor);
 
     auto* animations = GameObject::Create("UIAnimationManager")->AddComponent<UIAnimationManager>();
     auto* tutorials = GameObject::Create("TutorialManager")->AddComponent<TutorialManager>();
     auto* story = GameObject::Create("StoryManager")->AddComponent<StoryManager>();
-    GameObject* roundGo = GameObject::Create("GamePlayManager");
-    auto* round = roundGo->AddComponent<GamePlayManager>();
-    round->SinglePlayerMap = single;
-    round->CoopPlayerMap = coop;
-
     BuildShopInterface(*round, *story, *tutorials, *animations);
 }

@@ -1,6 +1,7 @@
 #include "game/input/PadLossWatcher.h"
 
 #include "engine/core/Debug.h"
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/input/PlayerDevices.h"
@@ -9,6 +10,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/input/GamepadManager.h"
+#include "game/round/GamePlayManager.h"
 #include "game/shopfloor/PlayerController.h"
 
 using namespace engine;
@@ -49,6 +51,11 @@ void PadLossWatcher::TryTakeOver(int player) {
 }
 
 void PadLossWatcher::Update() {
+    // Once the day is over nobody needs a pad.
+    if (auto* round = FindObjectOfType<GamePlayManager>(); round && round->DayEnded()) {
+        if (holding_) Release();
+        return;
+    }
     std::vector<int> lost = LostPlayers();
     if (!lost.empty()) {
         TryTakeOver(lost.front());
@@ -72,9 +79,17 @@ void PadLossWatcher::Hold(const std::vector<int>& lost) {
     if (!holding_) {
         holding_ = true;
         timeScaleBefore_ = Time::timeScale();
-        Time::set_timeScale(0.0f);
+        // In a shop day the round manager's pause holds the game (it keeps the time scale at 0
+        // while its menu is open); elsewhere the watcher stops the time itself.
+        round_ = FindObjectOfType<GamePlayManager>();
+        openedPause_ = false;
+        if (round_ && !round_->IsPaused()) {
+            round_->SetPaused(true);
+            openedPause_ = round_->IsPaused();
+        }
         Debug::Log(text);
     }
+    Time::set_timeScale(0.0f);
     EnsureMessage();
     if (MessageText) MessageText->text = text;
     if (MessagePanel) MessagePanel->SetActive(true);
@@ -82,7 +97,13 @@ void PadLossWatcher::Hold(const std::vector<int>& lost) {
 
 void PadLossWatcher::Release() {
     holding_ = false;
-    Time::set_timeScale(timeScaleBefore_);
+    if (round_ && openedPause_) {
+        round_->SetPaused(false);
+    } else if (!round_) {
+        Time::set_timeScale(timeScaleBefore_);
+    }
+    round_ = nullptr;
+    openedPause_ = false;
     if (MessagePanel) MessagePanel->SetActive(false);
     Debug::Log("Gamepads are back; play goes on");
 }

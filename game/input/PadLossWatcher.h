@@ -9,11 +9,13 @@
 namespace engine {
 class Text;
 }
+class GamePlayManager;
 class PlayerController;
 
-// Stops the day when a player's gamepad is unplugged: the game time halts and a message says
-// which player lost its pad. Play goes on when that pad is plugged in again or when another
-// pad (one no player is using) takes that player over with a button press.
+// Stops the day when a player's gamepad is unplugged: the game time halts (through the round
+// manager's pause menu in a shop day) and a message says which player lost its pad. Play goes on
+// when that pad is plugged in again or when another pad (one no player is using) takes that player
+// over with a button press.
 class PadLossWatcher : public engine::Behaviour {
 public:
     std::vector<engine::Ref<PlayerController>> Players;
@@ -39,4 +41,7 @@ private:
 
     bool holding_ = false;
     float timeScaleBefore_ = 1.0f;
+    // The shop day's round manager whose pause the watcher opened, if it did.
+    engine::Ref<GamePlayManager> round_;
+    bool openedPause_ = false;
 };

@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/input/PlayerDevices.h"
 #include "game/core/GameSettings.h"
+#include "game/core/SaveFileManager.h"
 #include "game/shopfloor/PlayerController.h"
 
 using namespace engine;
@@ -59,6 +60,9 @@ void PlayerInputManager::ApplyControls() {
 }
 
 void PlayerInputManager::GetInputsFromSettings() {
+    // A scene started on its own (without the start-up scene) reads the stored record first,
+    // so the players get their chosen presets rather than all the first one.
+    if (!SaveFileManager::SaveStringArr) SaveFileManager::LoadGame();
     GameSettings::LoadInputs();
     UsedInputPresets = &GameSettings::PlayerInputPresets;
 }

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/Debug.h"
+#include "engine/core/DumpWriter.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Mathf.h"
@@ -19,6 +20,7 @@
 #include "game/core/SaveFileManager.h"
 #include "game/npc/NPCSpawnManager.h"
 #include "game/presentation/AudioManager.h"
+#include "game/shopfloor/FloorLayers.h"
 #include "game/shopfloor/ItemInfo.h"
 #include "game/shopfloor/PlayerController.h"
 #include "game/shopfloor/PlayerItemTrigger.h"
@@ -76,8 +78,14 @@ void ReleaseFromHolders(GameObject& item) {
     }
 }
 
+// Off: nothing feels the item (a thief carries it). On: it lies on the floor again, with its box
+// on and the hands' sense off.
 void SwitchItemCollision(GameObject& item, bool on) {
-    if (auto* box = item.GetComponent<BoxCollider>()) box->set_enabled(on);
+    for (BoxCollider* box : item.GetComponents<BoxCollider>()) {
+        const bool sense = box->isTrigger && box->name == "CarrySense";
+        box->set_enabled(on && !sense);
+    }
+    if (on) FloorLayers::SetLayerRecursively(&item, FloorLayers::Item);
 }
 }  // namespace
 
@@ -416,6 +424,10 @@ void NPCController::TouchItem(GameObject& item) {
     if (HoldingItem || isDespawning || item.IsPendingDestroy()) return;
     ItemInfo* info = item.GetComponent<ItemInfo>();
     if (info == nullptr || !Stealable(info->ItemType)) return;
+    // What a skin-8 player carries cannot be taken, however it comes near.
+    for (PlayerController* player : FindObjectsOfType<PlayerController>()) {
+        if (player->HoldingItem.get() == &item && BrannockSkillCheck(*player)) return;
+    }
     // The item may still be in a player's hands or targeted by a trigger: let go of it first.
     ReleaseFromHolders(item);
     AudioManager::PlaySound(SOUNDTYPE::StealThief);
@@ -497,7 +509,8 @@ void NPCController::OnTriggerExit(Collider* other) {
 
 bool NPCController::PlayerAttack(PlayerController& player) {
     GameObject* held = player.HoldingItem.get();
-    if (held == nullptr || isDespawning) return false;
+    // A thief on its way out with its loot can still be chased; a defeated enemy cannot.
+    if (held == nullptr || _defeated) return false;
     ItemInfo* item = held->GetComponent<ItemInfo>();
     if (item == nullptr) return false;
     auto defeatEffect = [this]() -> ParticleSystem* {
@@ -516,6 +529,7 @@ bool NPCController::PlayerAttack(PlayerController& player) {
             (want.r - have.r) * (want.r - have.r) + (want.g - have.g) * (want.g - have.g) +
             (want.b - have.b) * (want.b - have.b) + (want.a - have.a) * (want.a - have.a);
         if (d >= 1e-10f) return false;
+        _defeated = true;
         SwitchCollision(false);
         player.HoldingItem = nullptr;
         ReleaseFromHolders(*held);
@@ -534,6 +548,7 @@ bool NPCController::PlayerAttack(PlayerController& player) {
     }
     if (Type == NPCType::Thief && item->ItemType == ITEMTYPE::BucketFull) {
         if (player.Skin() != 6) item->UseItem();
+        _defeated = true;
         SwitchCollision(false);
         if (ParticleSystem* fx = defeatEffect()) {
             fx->gameObject()->SetActive(true);
@@ -546,4 +561,15 @@ bool NPCController::PlayerAttack(PlayerController& player) {
         return true;
     }
     return false;
+}
+
+void NPCController::DumpFields(DumpWriter& out) const {
+    out.Field("type", static_cast<int>(Type));
+    out.Field("elite", elite);
+    out.Field("moveState", MoveState);
+    out.Field("movementSpeed", MovementSpeed);
+    const GameObject* item = HoldingItem.get();
+    out.Field("holding", item ? std::string_view(item->name) : std::string_view());
+    out.Field("despawning", isDespawning);
+    out.Field("slowedPlayers", static_cast<int>(InfluencedPlayerControllersList.size()));
 }

@@ -7,6 +7,7 @@
 
 #include "engine/core/Color.h"
 #include "engine/core/Debug.h"
+#include "engine/core/DumpWriter.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
@@ -18,11 +19,16 @@
 #include "game/core/GameSettings.h"
 #include "game/core/SaveFileManager.h"
 #include "game/menus/MathFormat.h"
+#include "game/npc/CustomerController.h"
+#include "game/npc/CustomerManager.h"
+#include "game/npc/NPCController.h"
+#include "game/npc/NPCSpawnManager.h"
 #include "game/presentation/AudioManager.h"
 #include "game/presentation/UIAnimationManager.h"
 #include "game/round/AchievementManager.h"
 #include "game/round/StoryManager.h"
 #include "game/round/TutorialManager.h"
+#include "game/shopfloor/ObjectController.h"
 #include "game/shopfloor/PlayerController.h"
 
 using engine::GameObject;
@@ -133,8 +139,8 @@ void GamePlayManager::Start() {
             SetActive(VersusUI, true);
             // The versus set-up comes with the versus manager; a scene without one plays an
             // untimed day that only ForceEndGame ends.
-            if (InitVersusModeHook) {
-                InitVersusModeHook(*this);
+            if (InitVersusMode) {
+                InitVersusMode();
             } else {
                 engine::Debug::Log("Versus: no versus manager in this scene");
             }
@@ -377,9 +383,40 @@ void GamePlayManager::EndOfTheDay() {
     if (onDayEnded) onDayEnded();
 }
 
+void GamePlayManager::DumpFields(engine::DumpWriter& out) const {
+    out.Field("mode", GameMode);
+    out.Field("stage", StoryManager::CurrentStage);
+    out.Field("timeLeft", TimeSecounds);
+    out.Field("money", Money);
+    out.Field("totalMoney", TotalMoney);
+    out.Field("served", CustomersCount);
+    out.Field("neededCustomers", NeededCustomersCount);
+    out.Field("mood", AverageMood());
+    out.Field("paused", IsPaused());
+    out.Field("dayEnded", dayEnded_);
+    const DayGoal goal = GoalOfTheDay();
+    out.Field("goal", goal == DayGoal::Met ? "met" : goal == DayGoal::Missed ? "missed" : "none");
+}
+
 void GamePlayManager::FreezeShopFloor() {
     for (GameObject* go : GameObject::FindGameObjectsWithTag("Player")) go->SetActive(false);
     heldPlayers_.clear();
+    for (NPCSpawnManager* spawner : engine::FindObjectsOfType<NPCSpawnManager>()) {
+        spawner->gameObject()->SetActive(false);
+    }
+    for (NPCController* enemy : engine::FindObjectsOfType<NPCController>()) {
+        enemy->gameObject()->SetActive(false);
+    }
+    for (CustomerController* customer : engine::FindObjectsOfType<CustomerController>()) {
+        customer->gameObject()->SetActive(false);
+    }
+    for (ObjectController* station : engine::FindObjectsOfType<ObjectController>()) {
+        station->StopAllCoroutines();
+        station->set_enabled(false);
+    }
+    for (CustomerManager* scheduler : engine::FindObjectsOfType<CustomerManager>()) {
+        scheduler->gameObject()->SetActive(false);
+    }
 }
 
 Routine GamePlayManager::OkButtonRoutine(float delay) {

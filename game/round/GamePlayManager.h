@@ -78,8 +78,10 @@ public:
     int LongerStayCustomersBonus = 0;
     int FasterPotionBrewingBonus = 0;
 
-    // The versus set-up, run at the start of a versus day; the versus manager sets it.
-    inline static std::function<void(GamePlayManager&)> InitVersusModeHook;
+    // The versus set-up (the versus manager's InitVersusMode), run at the start of a versus day;
+    // the scene sets it with the versus manager. Without it a versus day is untimed and ends
+    // only through ForceEndGame.
+    std::function<void()> InitVersusMode;
 
     // Goal of the day for the results and the day's report line.
     enum class DayGoal { None, Met, Missed };
@@ -115,6 +117,8 @@ public:
 
     void Start() override;
     void Update() override;
+    // The day's state: mode, stage, seconds left, money, customers, mood, pause and end.
+    void DumpFields(engine::DumpWriter& out) const override;
 
 private:
     engine::Routine GameTimer();

@@ -7,11 +7,14 @@
 #include "engine/platform/Application.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
+#include "game/core/SaveFileManager.h"
 #include "game/round/GamePlayManager.h"
 
 namespace {
 
 constexpr int kEndlessMode = 3;
+constexpr int kVersusMode = 2;
+constexpr int kCustomerGoalMode = -1;
 constexpr const char* kMenuScene = "MainMenu";
 
 void Select(const engine::Ref<engine::Button>& button) {
@@ -39,6 +42,11 @@ void PauseMenu::Start() {
     Bind(ConfirmQuitButton, this, &PauseMenu::QuitDay);
     Bind(ConfirmBackButton, this, &PauseMenu::CancelQuit);
     if (ConfirmPanel) ConfirmPanel->SetActive(false);
+    // The day's mode is known before the menu first opens, so it opens laid out.
+    if (EndDayButton) {
+        EndDayButton->gameObject()->SetActive(
+            SaveFileManager::GetIntAtIndex(SAVECONSTS::PRESET_MODE) == kEndlessMode);
+    }
 }
 
 void PauseMenu::Update() {
@@ -46,11 +54,18 @@ void PauseMenu::Update() {
     if (open && !wasOpen_) {
         // Every opening starts from the menu itself, with the endless day's extra button.
         if (ConfirmPanel) ConfirmPanel->SetActive(false);
-        if (EndDayButton) {
-            EndDayButton->gameObject()->SetActive(gameplayman->GameMode == kEndlessMode);
-        }
+        if (EndDayButton) EndDayButton->gameObject()->SetActive(OffersEndOfTheDay());
     }
     wasOpen_ = open;
+}
+
+bool PauseMenu::OffersEndOfTheDay() const {
+    const GamePlayManager* gm = gameplayman.get();
+    if (!gm) return false;
+    if (gm->GameMode == kEndlessMode) return true;
+    // Any other day without a limit and without an end of its own (a co-operative day on a
+    // phone, a story day past the last stage) would never end otherwise.
+    return !gm->TimedDay() && gm->GameMode != kVersusMode && gm->GameMode != kCustomerGoalMode;
 }
 
 void PauseMenu::Resume() {

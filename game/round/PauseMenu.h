@@ -10,7 +10,8 @@ class GameObject;
 class GamePlayManager;
 
 // The buttons of the shop day's pause menu (the round manager opens and closes the menu):
-// Resume goes on; "End the day", offered on an endless day only, ends it with the money kept;
+// Resume goes on; "End the day", offered on an endless day (and on any other day that has no
+// limit and no end of its own), ends it with the money kept;
 // Quit asks first, then leaves the day without its money.
 class PauseMenu : public engine::Behaviour {
 public:
@@ -30,6 +31,7 @@ public:
     // Leaves the day for the main menu, or closes the game while there is no menu scene.
     void QuitDay();
     bool Asking() const;
+    bool OffersEndOfTheDay() const;
 
     void Start() override;
     void Update() override;

@@ -27,6 +27,8 @@ void ShopHud::Update() {
         if (MapClock->activeSelf() != show) MapClock->SetActive(show);
     }
 
+    if (PauseHint && gm->DayEnded() && PauseHint->activeSelf()) PauseHint->SetActive(false);
+
     if (gm->Money != lastMoney_) {
         const int paid = gm->Money - lastMoney_;
         lastMoney_ = gm->Money;

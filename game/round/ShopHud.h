@@ -28,6 +28,8 @@ public:
     engine::Ref<engine::GameObject> TimePanel;
     engine::Ref<engine::GameObject> MapClock;
     engine::Ref<MoneyPopup> moneyPopup;
+    // "Esc / Start: pause", gone once the day has ended.
+    engine::Ref<engine::GameObject> PauseHint;
 
     void Start() override;
     void Update() override;

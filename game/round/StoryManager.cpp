@@ -49,7 +49,7 @@ int StoryManager::GoalOfStage(int stage) const {
 
 bool StoryManager::StageConditionMet(int stage, int money) const {
     if (stage < 1 || stage > static_cast<int>(StageMoneyGoals.size())) return false;
-    return money >= StageMoneyGoals[stage - 1];
+    return CurrentWhishes.empty() && money >= StageMoneyGoals[stage - 1];
 }
 
 void StoryManager::CheckStageCondition(int stage) {

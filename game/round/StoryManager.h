@@ -5,6 +5,8 @@
 #include "engine/core/Color.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "game/npc/PotionWish.h"
+#include "game/npc/PotionWishCollection.h"
 
 namespace engine {
 class Slider;
@@ -32,6 +34,11 @@ public:
     engine::Ref<GamePlayManager> gameplayman;
     std::vector<engine::Ref<engine::Text>> CurrentProgressTexts;
     engine::Ref<engine::Slider> CurrentProgressSlider;
+    // Prescribed wishes still open; a stage counts as passed only while none is. Nothing in the
+    // game fills it yet.
+    std::vector<PotionWish> CurrentWhishes;
+    // One collection per stage; not read.
+    std::vector<PotionWishCollection> StagePotionWishCollections;
 
     // Bound to the stage buttons of the stage select.
     void SetCurrentStage(int stage);
@@ -42,7 +49,7 @@ public:
 
     // The goal of a stage (1 to 13) for the players taking part; 0 outside the table.
     int GoalOfStage(int stage) const;
-    // A day at `stage` with `money` passes it.
+    // A day at `stage` with `money` passes it (and no prescribed wish is left open).
     bool StageConditionMet(int stage, int money) const;
 
     // A stage number brought into 0 to 13; a number outside (an edited record) is logged.

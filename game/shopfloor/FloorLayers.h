@@ -16,9 +16,14 @@ class GameObject;
 //   11 CarriedItem   an item in a player's hands             NPC only
 //   12 NPC           customers and enemies                   everything
 //
-// So an item in the hands is felt by customers (who take a potion from the hands) and enemies
-// only: no station takes it, no ground breaks it and no interaction trigger targets it. The
-// player's put-down test leaves out interaction triggers and carried items (kFloorQueryMask).
+// So an item in the hands, whatever its collision shapes, is felt by customers and enemies only:
+// no station takes it, no ground breaks it and no interaction trigger targets it. (Customers and
+// enemies also meet a carried item through its carrier's body, tagged "Player".) The player
+// puts the item in its hands on CarriedItem and every item that leaves the hands back on Item.
+// The put-down test leaves out interaction triggers and carried items (kFloorQueryMask).
+//
+// Free floor, where items may be put down, needs a collision shape tagged "Untagged" under it:
+// a trigger area lying below the bodies' height (see AddPlayersOnFloor), so it stops nobody.
 namespace FloorLayers {
 inline constexpr int Default = 0;
 inline constexpr int Player = 8;

@@ -250,14 +250,27 @@ PlayerItemTrigger* PlayerController::ActiveTrigger() const {
 
 // ---- frames
 
+void PlayerController::SyncCarriedLayer() {
+    if (_carriedOnLayer == HoldingItem) return;
+    // Whoever took the item out of the hands (a put-down, a customer, a thief, a ghost), it is
+    // an item on the floor again; what came into the hands (also from a station) is carried.
+    if (_carriedOnLayer) FloorLayers::SetLayerRecursively(_carriedOnLayer, FloorLayers::Item);
+    _carriedOnLayer = HoldingItem;
+    if (_carriedOnLayer) {
+        FloorLayers::SetLayerRecursively(_carriedOnLayer, FloorLayers::CarriedItem);
+    }
+}
+
 void PlayerController::Update() {
     _hasDoneActionThisFrame = false;
+    SyncCarriedLayer();
     UpdateWalkFrames();
     UpdateIndicator();
     CarryItem();
     HandleActionInput();
     DpadSkinSelection();
     if (HoldingItem && !HoldingItem->activeInHierarchy()) HoldingItem = nullptr;
+    SyncCarriedLayer();
 }
 
 void PlayerController::UpdateWalkFrames() {
@@ -369,12 +382,15 @@ void PlayerController::ColorIndicator() {
     for (PlayerController* p : FindObjectsOfType<PlayerController>()) {
         if (p->isActiveAndEnabled()) ++players;
     }
-    if (players <= 1) {
+    const bool shown = players > 1;
+    if (!shown) {
         PlayerIndicator->color = Color::clear();
-        return;
-    }
-    if (PlayerIndex >= 0 && PlayerIndex < static_cast<int>(PlayerColors.size())) {
+    } else if (PlayerIndex >= 0 && PlayerIndex < static_cast<int>(PlayerColors.size())) {
         PlayerIndicator->color = PlayerColors[static_cast<size_t>(PlayerIndex)];
+    }
+    // The marker's untinted parts (its outline and number) show and hide with it.
+    for (SpriteRenderer* part : PlayerIndicator->GetComponentsInChildren<SpriteRenderer>(true)) {
+        if (part != PlayerIndicator.get()) part->color = shown ? Color::white() : Color::clear();
     }
 }
 
@@ -427,21 +443,6 @@ bool IsBottle(const ItemInfo* info) {
     return info && (info->ItemType == ITEMTYPE::FlaskEmpty || info->ItemType == ITEMTYPE::Potion);
 }
 
-// The trigger collider that lets what must feel a carried item (customers) feel it in the hands.
-BoxCollider* CarrySense(GameObject* item, bool create) {
-    auto boxes = item->GetComponents<BoxCollider>();
-    for (BoxCollider* b : boxes) {
-        if (b->isTrigger && b->name == "CarrySense") return b;
-    }
-    if (!create || boxes.empty()) return nullptr;
-    auto* sense = item->AddComponent<BoxCollider>();
-    sense->name = "CarrySense";
-    sense->isTrigger = true;
-    sense->center = boxes.front()->center;
-    sense->size = boxes.front()->size;
-    return sense;
-}
-
 }  // namespace
 
 void PlayerController::PlayerAction() {
@@ -462,9 +463,7 @@ void PlayerController::PickUp(PlayerItemTrigger& T, GameObject* item) {
     HoldingItem = item;
     if (auto* box = item->GetComponent<BoxCollider>()) box->set_enabled(false);
     T.TriggerTarget = nullptr;
-    // In the hands the item is felt only by customers and enemies (see FloorLayers).
-    FloorLayers::SetLayerRecursively(item, FloorLayers::CarriedItem);
-    if (BoxCollider* sense = CarrySense(item, true)) sense->set_enabled(true);
+    SyncCarriedLayer();
     if (!info) return;
     info->canBeDestroyed = true;
 
@@ -520,10 +519,9 @@ void PlayerController::PutDown(PlayerItemTrigger& T) {
     ItemInfo* info = item->GetComponent<ItemInfo>();
     AudioManager::PlaySound(IsBottle(info) ? SOUNDTYPE::LayDownBottle : SOUNDTYPE::LayDownItem);
     item->transform()->set_position(GridSpot(T.transform()->position()) + Vector3{0, 0, 0.32f});
-    if (BoxCollider* sense = CarrySense(item, false)) sense->set_enabled(false);
-    FloorLayers::SetLayerRecursively(item, FloorLayers::Item);
     if (auto* box = item->GetComponent<BoxCollider>()) box->set_enabled(true);
     HoldingItem = nullptr;
+    SyncCarriedLayer();
     _hasDoneActionThisFrame = true;
 }
 

@@ -134,6 +134,7 @@ private:
     // Where this physics step's moves take the body; handed to its swept move once per step.
     engine::Vector3 _stepTarget;
     float _stepTime = -1.0f;
+    engine::Ref<engine::GameObject> _carriedOnLayer;
     bool _stepMoved = false;
 
     void KeyboardControl();
@@ -152,6 +153,8 @@ private:
     engine::Routine ActionCooldown();
     void ColorIndicator();
     void SetSkillFromSkin();
+    // Puts the item in the hands on the carried-item layer and one that left them back.
+    void SyncCarriedLayer();
     void PickUp(PlayerItemTrigger& T, engine::GameObject* item);
     void PutDown(PlayerItemTrigger& T);
     void ObjectInteraction(PlayerItemTrigger& T);

@@ -61,7 +61,6 @@ protected:
         GameSettings::NewModeHintRequired = false;
         GameSettings::CurrentPlatform = GameSettings::Platform::Windows;
         GameSettings::PlayersEnabled = {true, false, false, false};
-        GamePlayManager::InitVersusModeHook = nullptr;
         engine::Time::set_timeScale(1.0f);
     }
 

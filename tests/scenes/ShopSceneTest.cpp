@@ -7,7 +7,12 @@
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Slider.h"
+#include "game/npc/CustomerController.h"
+#include "game/npc/CustomerManager.h"
+#include "game/npc/NPCController.h"
+#include "game/npc/NPCSpawnManager.h"
 #include "game/presentation/AudioManager.h"
+#include "game/shopfloor/ObjectController.h"
 #include "game/shopfloor/PlayerController.h"
 #include "tests/scenes/ShopDayFixture.h"
 
@@ -21,7 +26,14 @@ TEST_F(ShopDay, ASoloFirstStagePlaysToItsResultsAndSavesTheMoney) {
     Load();
     EXPECT_EQ(round->TimeSecounds, 180);
     EXPECT_TRUE(TutorialManager::TutorialIsActive);  // the first stage's introduction
+    // It holds the game: the round manager leaves the time scale alone, the clock stands.
+    FramesFor(1.5);
+    EXPECT_FLOAT_EQ(Time::timeScale(), 0.0f);
+    EXPECT_EQ(round->TimeSecounds, 180);
+    TapKey(KeyCode::Escape);  // no pause over a tutorial
+    EXPECT_FALSE(round->IsPaused());
     ConfirmTutorial();
+    EXPECT_FLOAT_EQ(Time::timeScale(), 1.0f);
     EXPECT_EQ(TextOf("StoryProgressElement/Caption"), "Stage 1 goal");
 
     // A customer pays: money, a served customer and a mood, as the customers report them.
@@ -40,9 +52,20 @@ TEST_F(ShopDay, ASoloFirstStagePlaysToItsResultsAndSavesTheMoney) {
     Frames(2);
     EXPECT_EQ(TextOf("StoryProgressElement/Progress"), "20/20");
 
+    EXPECT_FALSE(FindObjectsOfType<CustomerController>().empty());
+    EXPECT_FALSE(FindObjectsOfType<NPCSpawnManager>().empty());
     RunToTheEnd(200.0);
     EXPECT_TRUE(Active("ResultsScreen"));
-    EXPECT_FALSE(FindObjectOfType<PlayerController>());  // the floor is frozen
+    // The floor is frozen: players, customers, enemies and their spawners are switched off,
+    // the stations stand still.
+    EXPECT_FALSE(FindObjectOfType<PlayerController>());
+    EXPECT_FALSE(FindObjectOfType<CustomerController>());
+    EXPECT_FALSE(FindObjectOfType<NPCController>());
+    EXPECT_FALSE(FindObjectOfType<NPCSpawnManager>());
+    EXPECT_FALSE(FindObjectOfType<CustomerManager>());
+    const auto stations = FindObjectsOfType<ObjectController>();
+    ASSERT_FALSE(stations.empty());
+    for (ObjectController* station : stations) EXPECT_FALSE(station->enabled());
     EXPECT_FALSE(round->OkButton->interactable());
     // The three counts run up, then OK (and Retry with it) react and OK takes the focus.
     FramesFor(4.5);

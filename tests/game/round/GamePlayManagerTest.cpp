@@ -56,14 +56,36 @@ TEST_F(ShopDay, DayLengthAndPanelsFollowModeStageAndPlatform) {
         EXPECT_EQ(Active("CustomerCountPanel"), c.customerPanel);
         EXPECT_TRUE(log.Has(LogType::Log, "Gamemode: " + std::to_string(c.mode)));
         EXPECT_TRUE(log.Has(LogType::Log, "Game Time: " + std::to_string(c.seconds)));
-        // The map that the day needs stays; the other one is removed.
+        // The map that the day needs is shown: co-operative for more than one player, except
+        // on a versus day, whose map the one-player map object carries.
         const bool coop = c.mode != 0 && c.mode != 2;
-        EXPECT_EQ(GameObject::Find("CoopPlayerMap", true) != nullptr, coop);
-        EXPECT_EQ(GameObject::Find("SinglePlayerMap", true) != nullptr, !coop);
+        GameObject* map = coop ? round->CoopPlayerMap.get() : round->SinglePlayerMap.get();
+        ASSERT_NE(map, nullptr);
+        EXPECT_TRUE(map->activeInHierarchy());
+        EXPECT_EQ(map->name, c.mode == 2 ? "ShopFloorVersus"
+                             : coop      ? "ShopFloorCoop"
+                                         : "ShopFloorSolo");
         if (c.seconds > 0) {
             FramesFor(1.05);
             EXPECT_EQ(round->TimeSecounds, c.seconds - 1);
         }
+    }
+}
+
+// A round manager in a scene of its own, without a story stage: the initial 240 seconds stay in
+// story mode, and a customer-goal day has no limit.
+TEST_F(ShopDay, WithoutAStageAStoryDayLastsFourMinutes) {
+    e.RegisterScene("Bare", [](Scene&) {
+        GameObject::Create("GamePlayManager")->AddComponent<GamePlayManager>();
+    });
+    for (auto [mode, seconds] : {std::pair{0, 240}, std::pair{-1, -1}, std::pair{1, -1}}) {
+        SCOPED_TRACE(mode);
+        Choose(mode, 0);
+        ASSERT_TRUE(e.LoadSceneNow("Bare"));
+        Frames(2);
+        round = FindObjectOfType<GamePlayManager>();
+        EXPECT_EQ(round->TimeSecounds, seconds);
+        EXPECT_EQ(round->NeededCustomersCount, mode == -1 ? 10 : 99999);
     }
 }
 
@@ -196,11 +218,17 @@ TEST_F(ShopDay, EndlessDayEndsFromThePauseMenuAndKeepsItsMoney) {
     EXPECT_EQ(SaveFileManager::GetIntAtIndex(SAVECONSTS::PLAYER_SHOP_LEVEL), 13);
     EXPECT_FALSE(Active("ResultsScreen/GoalText"));
 
-    // A story day offers no such button.
+    // A timed story day offers no such button; a co-operative day on a phone, which has no
+    // limit, does.
     Choose(0, 2);
     Load();
     TapKey(KeyCode::Escape);
     EXPECT_FALSE(Active("EndDayButton"));
+    GameSettings::CurrentPlatform = GameSettings::Platform::Mobile;
+    Choose(1, 2, 2);
+    Load();
+    TapKey(KeyCode::Escape);
+    EXPECT_TRUE(Active("EndDayButton"));
 }
 
 TEST_F(ShopDay, EndBonusAddsExactlyOneAfterASale) {
