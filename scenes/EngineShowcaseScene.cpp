@@ -467,9 +467,8 @@ void BuildInterface(World& w) {
     events->firstSelectedGameObject = burst->gameObject();
     // Keys and pads see where they are: the ui sheet's frame around the selected widget.
     if (Assets::Exists("sprites/ui.atlas")) {
-        auto ui = SpriteAtlas::Load(Assets::Find("sprites/ui.atlas"));
-        if (ui->Has("ui_selection_frame"))
-            events->focusFrame.sprite = ui->GetSprite("ui_selection_frame");
+        auto ui = SpriteAtlas::Load("sprites/ui.atlas");
+        if (ui->Has("ui_selection_frame")) events->focusFrame.sprite = ui->GetSprite("ui_selection_frame");
     }
 }
 

@@ -33,19 +33,19 @@ constexpr int kOrderItemOverlay = 21;
 constexpr int kOrderGlyph = 22;
 
 std::shared_ptr<Sprite> ItemSprite(const std::string& name) {
-    return SpriteAtlas::Load("assets/sprites/items.atlas")->GetSprite(name);
+    return SpriteAtlas::Load("sprites/items.atlas")->GetSprite(name);
 }
 std::shared_ptr<Sprite> StationSprite(const std::string& name) {
-    return SpriteAtlas::Load("assets/sprites/stations.atlas")->GetSprite(name);
+    return SpriteAtlas::Load("sprites/stations.atlas")->GetSprite(name);
 }
 std::shared_ptr<Sprite> FloorSprite(const std::string& name) {
-    return SpriteAtlas::Load("assets/sprites/floor.atlas")->GetSprite(name);
+    return SpriteAtlas::Load("sprites/floor.atlas")->GetSprite(name);
 }
 std::shared_ptr<Sprite> EffectSprite(const std::string& name) {
-    return SpriteAtlas::Load("assets/sprites/effects.atlas")->GetSprite(name);
+    return SpriteAtlas::Load("sprites/effects.atlas")->GetSprite(name);
 }
 std::shared_ptr<Sprite> UiSprite(const std::string& name) {
-    return SpriteAtlas::Load("assets/sprites/ui.atlas")->GetSprite(name);
+    return SpriteAtlas::Load("sprites/ui.atlas")->GetSprite(name);
 }
 
 GameObject* Child(GameObject& parent, const std::string& name, Vector3 local = {}) {

@@ -110,7 +110,7 @@ int MarkerSlot(const std::string& name) {
 std::shared_ptr<Sprite> FloorTile(int x, int z) {
     static const char* kTiles[] = {"floor_wood1", "floor_wood2", "floor_wood1", "floor_wood3"};
     unsigned h = unsigned(x) * 73856093u ^ unsigned(z) * 19349663u;
-    return SpriteAtlas::Load("assets/sprites/floor.atlas")->GetSprite(kTiles[(h >> 3) % 4]);
+    return SpriteAtlas::Load("sprites/floor.atlas")->GetSprite(kTiles[(h >> 3) % 4]);
 }
 
 const char* KindName(MapKind kind) {
@@ -321,8 +321,8 @@ void BuildFloorSceneOf(Scene& scene, MapKind kind) {
     CreateAudioManager(SceneMusic::ShopDay);
 
     // Stand-ins for the people the markers place, so the map can be looked at.
-    auto characters = SpriteAtlas::Load("assets/sprites/characters.atlas");
-    auto customers = SpriteAtlas::Load("assets/sprites/customers.atlas");
+    auto characters = SpriteAtlas::Load("sprites/characters.atlas");
+    auto customers = SpriteAtlas::Load("sprites/customers.atlas");
     const char* players[] = {"Player", "Player2", "Player3", "Player4"};
     const int skins[] = {0, 3, 5, 9};
     for (int i = 0; i < 4; ++i) {

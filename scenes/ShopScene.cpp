@@ -106,8 +106,7 @@ void BuildShopScene(Scene& scene) {
     round->DustWaste = WastePrefab(FloorWaste::Dust);
     round->FruitWaste = WastePrefab(FloorWaste::Fruit);
     round->CrystalSphereDecorationSprites.push_back(
-        SpriteAtlas::Load("assets/sprites/stations.atlas")
-            ->GetSprite("station_crystal_sphere_fill"));
+        SpriteAtlas::Load("sprites/stations.atlas")->GetSprite("station_crystal_sphere_fill"));
 
     GameObject* camGo = GameObject::Create("Main Camera");
     camGo->tag = "MainCamera";

@@ -17,12 +17,12 @@ class Text;
 class Transform;
 }  // namespace engine
 
-// The widgets of the shop day's interface, drawn from the UI sheet (assets/sprites/ui.atlas).
-// Sizes are canvas units of the 1920 x 1080 reference canvas; a 1280 x 720 window shows two
-// thirds of them, so no label here is smaller than 28 units (about 19 pixels there).
+// The widgets of the shop day's interface, drawn from the UI sheet (sprites/ui.atlas in the assets
+// folder). Sizes are canvas units of the 1920 x 1080 reference canvas; a 1280 x 720 window shows
+// two thirds of them, so no label here is smaller than 28 units (about 19 pixels there).
 namespace shopui {
 
-inline constexpr const char* kUiAtlas = "assets/sprites/ui.atlas";
+inline constexpr const char* kUiAtlas = "sprites/ui.atlas";
 // Pixel art is drawn at four canvas units a pixel.
 inline constexpr float kPixel = 4.0f;
 inline const engine::Color kInk{0.24f, 0.15f, 0.09f, 1.0f};

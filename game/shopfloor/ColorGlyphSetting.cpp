@@ -61,7 +61,7 @@ std::shared_ptr<engine::Sprite> ColorGlyphSetting::GlyphFor(ColorType type) {
         default:
             return nullptr;
     }
-    auto atlas = engine::SpriteAtlas::Load("assets/sprites/glyphs.atlas");
+    auto atlas = engine::SpriteAtlas::Load("sprites/glyphs.atlas");
     if (!atlas) return nullptr;
     return atlas->GetSprite(name);
 }

@@ -1,12 +1,10 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <fstream>
 #include <string>
 
-#include <unistd.h>
-
 #include "tests/support/RunShell.h"
+#include "tests/support/TempDir.h"
 
 namespace {
 
@@ -22,10 +20,8 @@ std::string RunGame(const std::string& args) {
 // The recorded first-stage day plays headless from the command line to its results: the
 // introduction is confirmed, the three minutes run out and the day's report line is printed.
 TEST(ShopDayProgram, AHeadlessFirstStageDayEndsWithItsReportLine) {
-    const std::filesystem::path dir =
-        std::filesystem::path(::testing::TempDir()) / ("shop-day-" + std::to_string(::getpid()));
-    std::filesystem::remove_all(dir);
-    const std::string data = " --data-dir " + dir.string();
+    TempDir dir("shop-day");
+    const std::string data = " --data-dir " + dir.path();
     RunGame("save set PRESET_MODE 0" + data);
     RunGame("save set PLAYER_MONEY 120" + data);
     const std::string out = RunGame("--headless --scene 1 --stage 1" + data + " --replay " +
@@ -38,17 +34,14 @@ TEST(ShopDayProgram, AHeadlessFirstStageDayEndsWithItsReportLine) {
     // The day was saved: the money is unchanged, and so is the story.
     EXPECT_EQ(RunGame("save get PLAYER_MONEY" + data), "120\n");
     EXPECT_EQ(RunGame("save get PLAYER_SHOP_LEVEL" + data), "1\n");
-    std::filesystem::remove_all(dir);
 }
 
 // --players, --mode and --stage start the asked day without the menus; the dump carries the
 // round manager's day state.
 TEST(ShopDayProgram, StartOptionsChooseTheDayAndTheDumpShowsIt) {
-    const std::filesystem::path dir =
-        std::filesystem::path(::testing::TempDir()) / ("shop-opts-" + std::to_string(::getpid()));
-    std::filesystem::remove_all(dir);
-    const std::string data = " --data-dir " + dir.string();
-    const std::string dump = (dir / "dump.jsonl").string();
+    TempDir dir("shop-options");
+    const std::string data = " --data-dir " + dir.path();
+    const std::string dump = dir / "dump.jsonl";
     const std::string out = RunGame(
         "--headless --scene 1 --players 2 --mode coop --stage 3 "
         "--frames 130" +
@@ -64,5 +57,4 @@ TEST(ShopDayProgram, StartOptionsChooseTheDayAndTheDumpShowsIt) {
     EXPECT_NE(round.find("\"stage\":3"), std::string::npos) << round;
     EXPECT_NE(round.find("\"timeLeft\":298"), std::string::npos) << round;
     EXPECT_NE(round.find("\"dayEnded\":false"), std::string::npos) << round;
-    std::filesystem::remove_all(dir);
 }

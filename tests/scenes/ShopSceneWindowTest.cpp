@@ -4,8 +4,6 @@
 #include <filesystem>
 #include <string>
 
-#include <unistd.h>
-
 #include "engine/backend/headless/HeadlessMixerSetup.h"
 #include "engine/backend/sdl/SdlHost.h"
 #include "engine/backend/sdl/SdlRenderImage.h"
@@ -23,7 +21,8 @@
 #include "game/round/TutorialManager.h"
 #include "scenes/ShopScene.h"
 #include "tests/support/LogCapture.h"
-#include "tests/window/WindowTestSupport.h"
+#include "tests/support/TempDir.h"
+#include "tests/support/WindowTestSupport.h"
 
 using namespace engine;
 
@@ -48,14 +47,11 @@ protected:
         SaveFileManager::SaveStringArr = SaveFileManager::NewSavegameValues();
         const char* keep = std::getenv("FM_SHOP_SHOTS");
         keep_ = keep && *keep;
-        dir_ = keep_ ? std::filesystem::path(keep)
-                     : std::filesystem::temp_directory_path() /
-                           ("fizzmarket-shop-" + std::to_string(::getpid()));
+        dir_ = keep_ ? std::filesystem::path(keep) : std::filesystem::path(scratch_.path());
         std::filesystem::create_directories(dir_);
         engine_.RegisterScene(kShopScene, BuildShopScene);
     }
     void TearDown() override {
-        if (!keep_ && !dir_.empty()) std::filesystem::remove_all(dir_);
         StoryManager::CurrentStage = 0;
         TutorialManager::TutorialIsActive = false;
         TutorialManager::tutman = nullptr;
@@ -92,6 +88,7 @@ protected:
     LogCapture log;
     Engine engine_;
     SdlHost host_;
+    TempDir scratch_{"shop-window"};
     std::filesystem::path dir_;
     bool keep_ = false;
 };
