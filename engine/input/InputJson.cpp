@@ -64,7 +64,9 @@ private:
         return false;
     }
     void Blank() {
-        while (i_ < t_.size() && (t_[i_] == ' ' || t_[i_] == '\t' || t_[i_] == '\n' || t_[i_] == '\r')) ++i_;
+        while (i_ < t_.size() &&
+               (t_[i_] == ' ' || t_[i_] == '\t' || t_[i_] == '\n' || t_[i_] == '\r'))
+            ++i_;
     }
     bool Word(std::string_view w) {
         if (t_.substr(i_, w.size()) != w) return false;
@@ -99,8 +101,9 @@ private:
     bool Number(JsonValue& v) {
         size_t start = i_;
         if (t_[i_] == '-') ++i_;
-        while (i_ < t_.size() && (std::isdigit(static_cast<unsigned char>(t_[i_])) || t_[i_] == '.' ||
-                                  t_[i_] == 'e' || t_[i_] == 'E' || t_[i_] == '+' || t_[i_] == '-')) {
+        while (i_ < t_.size() &&
+               (std::isdigit(static_cast<unsigned char>(t_[i_])) || t_[i_] == '.' ||
+                t_[i_] == 'e' || t_[i_] == 'E' || t_[i_] == '+' || t_[i_] == '-')) {
             ++i_;
         }
         auto [end, ec] = std::from_chars(t_.data() + start, t_.data() + i_, v.number);
@@ -136,10 +139,14 @@ private:
         for (int k = 0; k < 4; ++k) {
             char h = t_[i_++];
             cp <<= 4;
-            if (h >= '0' && h <= '9') cp |= static_cast<unsigned>(h - '0');
-            else if (h >= 'a' && h <= 'f') cp |= static_cast<unsigned>(h - 'a' + 10);
-            else if (h >= 'A' && h <= 'F') cp |= static_cast<unsigned>(h - 'A' + 10);
-            else return Fail("a \\u escape has a non-hex digit");
+            if (h >= '0' && h <= '9')
+                cp |= static_cast<unsigned>(h - '0');
+            else if (h >= 'a' && h <= 'f')
+                cp |= static_cast<unsigned>(h - 'a' + 10);
+            else if (h >= 'A' && h <= 'F')
+                cp |= static_cast<unsigned>(h - 'A' + 10);
+            else
+                return Fail("a \\u escape has a non-hex digit");
         }
         return true;
     }
@@ -149,7 +156,8 @@ private:
         while (i_ < t_.size()) {
             char c = t_[i_++];
             if (c == '"') return true;
-            if (static_cast<unsigned char>(c) < 0x20) return Fail("a control character inside a string");
+            if (static_cast<unsigned char>(c) < 0x20)
+                return Fail("a control character inside a string");
             if (c != '\\') {
                 out += c;
                 continue;
@@ -158,14 +166,30 @@ private:
             const size_t escape = i_ - 1;
             char e = t_[i_++];
             switch (e) {
-                case '"': out += '"'; break;
-                case '\\': out += '\\'; break;
-                case '/': out += '/'; break;
-                case 'b': out += '\b'; break;
-                case 'f': out += '\f'; break;
-                case 'n': out += '\n'; break;
-                case 'r': out += '\r'; break;
-                case 't': out += '\t'; break;
+                case '"':
+                    out += '"';
+                    break;
+                case '\\':
+                    out += '\\';
+                    break;
+                case '/':
+                    out += '/';
+                    break;
+                case 'b':
+                    out += '\b';
+                    break;
+                case 'f':
+                    out += '\f';
+                    break;
+                case 'n':
+                    out += '\n';
+                    break;
+                case 'r':
+                    out += '\r';
+                    break;
+                case 't':
+                    out += '\t';
+                    break;
                 case 'u': {
                     unsigned cp = 0;
                     if (!Hex4(cp)) return false;
@@ -229,8 +253,8 @@ private:
             if (i_ >= t_.size() || t_[i_] != ':') return Fail("expected ':' after a member name");
             ++i_;
             Blank();
-            v.members.emplace_back(std::move(key), JsonValue{});
-            if (!Value(v.members.back().second, depth + 1)) return false;
+            v.members.push_back({std::move(key), JsonValue{}});
+            if (!Value(v.members.back().value, depth + 1)) return false;
             Blank();
             if (i_ < t_.size() && t_[i_] == ',') {
                 ++i_;
