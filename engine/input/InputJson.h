@@ -38,5 +38,7 @@ struct JsonMember {
 // Parses a whole JSON text; nothing on failure, with "line L, column C: reason" in `error`.
 // Nesting deeper than 64 levels is refused.
 std::optional<JsonValue> ParseJson(std::string_view text, std::string& error);
+// Compact JSON text that ParseJson reads back as the same value (numbers to the last bit).
+std::string FormatJson(const JsonValue& value);
 
 }  // namespace engine

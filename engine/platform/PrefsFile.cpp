@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <limits>
 #include <vector>
 
 namespace engine {
@@ -51,6 +52,58 @@ std::string Hex32(std::uint32_t v) {
     char buf[9];
     std::snprintf(buf, sizeof buf, "%08x", v);
     return buf;
+}
+
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+// [-] digits [. digits] [e|E [+|-] digits]; `belowOne` tells whether its size is below 1 (so
+// a value out of a float's range is one too small rather than too large).
+bool IsDecimal(const std::string& s, bool& belowOne) {
+    size_t i = 0;
+    if (i < s.size() && s[i] == '-') ++i;
+    const size_t intStart = i;
+    while (i < s.size() && IsDigit(s[i])) ++i;
+    const size_t intDigits = i - intStart;
+    if (intDigits == 0) return false;
+    // The power of ten of the first non-zero digit, before the exponent.
+    long long order = 0;
+    bool nonZero = false;
+    for (size_t k = intStart; k < intStart + intDigits; ++k) {
+        if (s[k] != '0') {
+            order = static_cast<long long>(intStart + intDigits - k) - 1;
+            nonZero = true;
+            break;
+        }
+    }
+    if (i < s.size() && s[i] == '.') {
+        const size_t fracStart = ++i;
+        while (i < s.size() && IsDigit(s[i])) ++i;
+        if (i == fracStart) return false;
+        for (size_t k = fracStart; !nonZero && k < i; ++k) {
+            if (s[k] != '0') {
+                order = -static_cast<long long>(k - fracStart + 1);
+                nonZero = true;
+            }
+        }
+    }
+    long long exponent = 0;
+    if (i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
+        ++i;
+        bool negative = false;
+        if (i < s.size() && (s[i] == '+' || s[i] == '-')) negative = s[i++] == '-';
+        const size_t expStart = i;
+        while (i < s.size() && IsDigit(s[i])) {
+            if (exponent < 1000000) exponent = exponent * 10 + (s[i] - '0');
+            ++i;
+        }
+        if (i == expStart) return false;
+        if (negative) exponent = -exponent;
+    }
+    if (i != s.size()) return false;
+    belowOne = !nonZero || order + exponent < 0;
+    return true;
 }
 
 std::vector<std::string> SplitTabs(const std::string& line) {
@@ -158,12 +211,22 @@ bool PrefsFile::ParseFloat(const std::string& text, float& out) {
         out = v;
         return true;
     }
-    if (text.empty() || text.find("nan") != std::string::npos ||
-        text.find("NAN") != std::string::npos) {
-        return false;
+    if (text == "inf" || text == "-inf") {
+        out = text[0] == '-' ? -std::numeric_limits<float>::infinity()
+                             : std::numeric_limits<float>::infinity();
+        return true;
     }
+    // Otherwise a plain decimal: [-] digits [. digits] [e|E [+|-] digits]. from_chars would
+    // take "NaN", "INFINITY" and ".5" as well; those are not the format.
+    bool belowOne = false;
+    if (!IsDecimal(text, belowOne)) return false;
     float v = 0;
     auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
+    if (ec == std::errc::result_out_of_range && belowOne) {
+        // Too small for a float: the nearest float is zero.
+        out = text[0] == '-' ? -0.0f : 0.0f;
+        return true;
+    }
     if (ec != std::errc() || end != text.data() + text.size()) return false;
     out = v;
     return true;
