@@ -60,7 +60,10 @@ TEST(PrefsCrash, AKilledWriterLeavesTheOldOrTheNewRecord) {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(4);
     long long lastGen = 0;
     int kills = 0;
-    while (kills < 400 && std::chrono::steady_clock::now() < deadline) {
+    // At least 50 kills, however loaded the machine is (a busy one starts the writer slowly).
+    const auto limit = deadline + std::chrono::seconds(30);
+    while (kills < 400 && (std::chrono::steady_clock::now() < deadline || kills < 50) &&
+           std::chrono::steady_clock::now() < limit) {
         pid_t pid = StartWriter(dir.path());
         ASSERT_GT(pid, 0) << "the writer did not start";
         ::usleep(static_cast<useconds_t>(pause(rng)));
