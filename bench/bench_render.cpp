@@ -19,7 +19,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Random.h"
-#include "engine/render/AssetPath.h"
+#include "engine/platform/Assets.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SpriteAtlas.h"
@@ -163,8 +163,9 @@ void Labels(benchmark::State& state, bool changing, bool drawn) {
         return;
     }
     Engine e;
-    // The source tree (for the bundled font), found from this file.
-    AssetPath::AddSearchRoot(std::filesystem::path(__FILE__).parent_path().parent_path().string());
+    // The source tree's assets folder (for the bundled font), found from this file.
+    Assets::SetRoot(
+        (std::filesystem::path(__FILE__).parent_path().parent_path() / "assets").string());
     InstallSdlText(e);
     std::shared_ptr<SdlRenderDevice> device;
     if (drawn) device = Device(e);

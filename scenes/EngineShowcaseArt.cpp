@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/render/AssetPath.h"
+#include "engine/platform/Assets.h"
 #include "engine/render/SpriteAtlas.h"
 
 using namespace engine;
@@ -14,7 +14,7 @@ using namespace engine;
 namespace {
 
 constexpr int kCell = 32;
-constexpr const char* kAtlasFile = "assets/sprites/showcase.atlas";
+constexpr const char* kAtlasFile = "sprites/showcase.atlas";
 
 // A tiny painter over a sheet of 32 x 32 cells.
 class Painter {
@@ -148,7 +148,7 @@ void PaintSpark(Painter& p) {
 }  // namespace
 
 std::shared_ptr<SpriteAtlas> ShowcaseAtlas() {
-    if (AssetPath::Exists(kAtlasFile)) return SpriteAtlas::Load(kAtlasFile);
+    if (Assets::Exists(kAtlasFile)) return SpriteAtlas::Load(kAtlasFile);
     auto sheet = Texture::Create(8 * kCell, 3 * kCell, {}, "showcase");
     Painter p(sheet);
     std::vector<SpriteAtlas::Entry> entries;

@@ -26,7 +26,7 @@ using namespace engine;
 
 namespace {
 
-constexpr const char* kUiAtlas = "assets/sprites/ui.atlas";
+constexpr const char* kUiAtlas = "sprites/ui.atlas";
 // Pixel art is drawn at four canvas units a pixel.
 constexpr float kPixel = 4.0f;
 const Color kInk{0.24f, 0.15f, 0.09f, 1.0f};

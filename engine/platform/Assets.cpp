@@ -36,6 +36,24 @@ bool SafeRelative(const std::string& relativePath) {
     return true;
 }
 
+// For a path given in another style, the name it has inside the assets folder, as a hint:
+// "assets/fonts/A.ttf" and "<root>/fonts/A.ttf" are both "fonts/A.ttf".
+std::string Hint(const std::string& path, const std::string& root) {
+    std::string inside;
+    const std::string prefix = "assets/";
+    if (path.rfind(prefix, 0) == 0) {
+        inside = path.substr(prefix.size());
+    } else if (!root.empty() && fs::path(path).is_absolute()) {
+        const fs::path relative = fs::path(path).lexically_normal().lexically_relative(root);
+        if (!relative.empty() && *relative.begin() != "..") inside = relative.generic_string();
+    }
+    std::error_code ec;
+    if (inside.empty() || root.empty() || !fs::is_regular_file(fs::path(root) / inside, ec)) {
+        return "";
+    }
+    return "; it is '" + inside + "' in the assets folder";
+}
+
 }  // namespace
 
 std::string Assets::ExecutableDirectory() {
@@ -86,7 +104,8 @@ void Assets::SetRoot(const std::string& directory) {
 std::string Assets::Find(const std::string& relativePath) {
     if (!SafeRelative(relativePath)) {
         Debug::LogError("Assets: refused the path '" + relativePath +
-                        "' (asset paths are relative and stay inside the assets folder)");
+                        "' (asset paths are relative and stay inside the assets folder" +
+                        Hint(relativePath, Root()) + ")");
         return "";
     }
     const std::string root = Root();
@@ -97,7 +116,8 @@ std::string Assets::Find(const std::string& relativePath) {
     fs::path full = fs::path(root) / relativePath;
     std::error_code ec;
     if (!fs::is_regular_file(full, ec)) {
-        Debug::LogError("Assets: missing asset '" + relativePath + "' (looked in " + root + ")");
+        Debug::LogError("Assets: missing asset '" + relativePath + "' (looked in " + root +
+                        Hint(relativePath, root) + ")");
         return "";
     }
     return full.string();

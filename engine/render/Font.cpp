@@ -4,7 +4,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
-#include "engine/render/AssetPath.h"
+#include "engine/platform/Assets.h"
 
 namespace engine {
 
@@ -121,8 +121,7 @@ void FontLibrary::SetRasterizer(std::shared_ptr<GlyphRasterizer> r) {
 std::shared_ptr<Font> FontLibrary::Get(const std::string& path) {
     auto it = fonts_.find(path);
     if (it != fonts_.end()) return it->second;
-    std::string resolved = AssetPath::Resolve(path);
-    if (!AssetPath::Exists(path)) Debug::LogWarning("Font file '" + path + "' not found");
+    std::string resolved = Assets::Find(path);  // logs a missing file itself
     auto f = std::make_shared<Font>(path, resolved);
     fonts_[path] = f;
     return f;

@@ -49,14 +49,15 @@ private:
     std::unordered_map<char32_t, Glyph> others_;
 };
 
-// A font file ("assets/fonts/DejaVuSans.ttf"). Faces are made per size and style; bold uses the
-// "-Bold" file beside it when there is one, else the rasterizer thickens the regular one.
+// A font file in the assets folder ("fonts/DejaVuSans.ttf"). Faces are made per size and style;
+// bold uses the "-Bold" file beside it when there is one, else the rasterizer thickens the
+// regular one.
 class Font {
 public:
     // Loaded once per engine.
     static std::shared_ptr<Font> Load(const std::string& path);
     static std::shared_ptr<Font> Default();
-    static constexpr const char* kDefaultPath = "assets/fonts/DejaVuSans.ttf";
+    static constexpr const char* kDefaultPath = "fonts/DejaVuSans.ttf";
 
     const std::string& path() const { return path_; }
     const std::string& name() const { return name_; }

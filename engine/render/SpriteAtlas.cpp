@@ -1,11 +1,11 @@
 #include "engine/render/SpriteAtlas.h"
 
 #include <filesystem>
-#include <fstream>
+#include <optional>
 #include <sstream>
 
 #include "engine/core/Debug.h"
-#include "engine/render/AssetPath.h"
+#include "engine/platform/Assets.h"
 #include "engine/render/RenderSystem.h"
 
 namespace engine {
@@ -13,18 +13,13 @@ namespace engine {
 std::shared_ptr<SpriteAtlas> SpriteAtlas::Load(const std::string& path, float pixelsPerUnit) {
     RenderSystem& rs = RenderSystem::Current();
     if (auto cached = rs.CachedAtlas(path)) return cached;
-    std::string resolved = AssetPath::Resolve(path);
-    std::ifstream in(resolved);
     std::shared_ptr<SpriteAtlas> atlas;
-    if (!in) {
-        Debug::LogError("Couldn't open sprite atlas '" + path + "'");
+    if (std::optional<std::string> text = Assets::ReadText(path)) {  // logs a missing file itself
+        std::string dir = std::filesystem::path(path).parent_path().string();
+        atlas = Parse(*text, dir, path, pixelsPerUnit);
+    } else {
         atlas = std::make_shared<SpriteAtlas>();
         atlas->name_ = path;
-    } else {
-        std::stringstream ss;
-        ss << in.rdbuf();
-        std::string dir = std::filesystem::path(resolved).parent_path().string();
-        atlas = Parse(ss.str(), dir, path, pixelsPerUnit);
     }
     rs.CacheAtlas(path, atlas);
     return atlas;

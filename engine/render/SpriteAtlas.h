@@ -24,11 +24,13 @@ public:
         Vector2 pivot{0.5f, 0.5f};
     };
 
-    // Loads "assets/sprites/items.atlas" (and its sheet) once per engine; later calls share it.
+    // Loads "sprites/items.atlas" (a path in the assets folder, engine::Assets) and its sheet
+    // once per engine; later calls share it.
     // A missing or broken file gives an atlas with no sprites (and a log line).
     static std::shared_ptr<SpriteAtlas> Load(const std::string& path,
                                              float pixelsPerUnit = Sprite::kDefaultPixelsPerUnit);
-    // Reads an index text; the sheet's file name is looked up in `directory`.
+    // Reads an index text; the sheet's file name is looked up in `directory` (in the assets
+    // folder).
     static std::shared_ptr<SpriteAtlas> Parse(const std::string& text, const std::string& directory,
                                               const std::string& atlasName,
                                               float pixelsPerUnit = Sprite::kDefaultPixelsPerUnit);

@@ -5,7 +5,7 @@
 #include <cstring>
 
 #include "engine/core/Debug.h"
-#include "engine/render/AssetPath.h"
+#include "engine/platform/Assets.h"
 #include "engine/render/PngInfo.h"
 #include "engine/render/RenderSystem.h"
 
@@ -23,7 +23,8 @@ Texture::Texture(std::string name, std::string path, int width, int height)
       id_(g_nextTextureId++) {}
 
 std::shared_ptr<Texture> Texture::Load(const std::string& path) {
-    std::string resolved = AssetPath::Resolve(path);
+    std::string resolved = Assets::Find(path);  // logs a missing file itself
+    if (resolved.empty()) return nullptr;
     PngInfo info = ReadPngInfo(resolved);
     if (!info.ok) {
         Debug::LogError("Couldn't load texture '" + path + "': " + info.error);

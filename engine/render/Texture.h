@@ -16,8 +16,9 @@ enum class FilterMode { Point, Bilinear };
 // backend uploads the part that changed since it last looked.
 class Texture {
 public:
-    // A texture from a PNG file; nullptr (and one log line) when the file is missing or is not a
-    // PNG. The size is read from the file's header; a backend, if one is installed, decodes it.
+    // A texture from a PNG file in the assets folder (engine::Assets); nullptr (and one log line)
+    // when the file is missing or is not a PNG. The size is read from the file's header; a backend,
+    // if one is installed, decodes it.
     static std::shared_ptr<Texture> Load(const std::string& path);
     // A code-made texture; `rgba` holds width x height x 4 bytes (empty: transparent).
     static std::shared_ptr<Texture> Create(int width, int height, std::vector<std::uint8_t> rgba = {},
@@ -25,7 +26,7 @@ public:
                                            FilterMode filter = FilterMode::Point);
 
     const std::string& name() const { return name_; }
-    const std::string& path() const { return path_; }
+    const std::string& path() const { return path_; }  // the file's full path
     int width() const { return width_; }
     int height() const { return height_; }
     // Unique in the process; backends key their copies by it.

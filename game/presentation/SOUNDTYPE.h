@@ -2,65 +2,74 @@
 
 #include <string_view>
 
-// Every sound the game plays. The value is the sound's place in the audio manager's clip table,
-// so the table is filled in exactly this order.
+// Every sound the game plays, once: the one list the enum, the count and the names below are
+// made from, and the list the sound generator (tools/sfx/generate.py) reads. A sound's place in
+// the list is its value and its place in the audio manager's clip table, so new sounds go at the
+// end. Each sound needs a recipe, tools/sfx/recipes/<Name>.json.
+#define SOUNDTYPE_LIST(X) \
+    X(HoldItem)           \
+    X(LayDownItem)        \
+    X(Door)               \
+    X(Coin1)              \
+    X(Coin2)              \
+    X(Coin3)              \
+    X(Bubble1)            \
+    X(Bubble2)            \
+    X(Bubble3)            \
+    X(Bottle)             \
+    X(BellRing)           \
+    X(Swing1)             \
+    X(Swing2)             \
+    X(Swing3)             \
+    X(Well)               \
+    X(Plant)              \
+    X(MortarAndPestle)    \
+    X(BrewingStand)       \
+    X(UseItem)            \
+    X(SpawnItem)          \
+    X(ButtonClick)        \
+    X(Furnace)            \
+    X(TimerBeep)          \
+    X(TimerEnd)           \
+    X(Fail)               \
+    X(Chest)              \
+    X(HoldBottle)         \
+    X(LayDownBottle)      \
+    X(StartBrewing)       \
+    X(Trash)              \
+    X(DustTank)           \
+    X(Wish)               \
+    X(DestroyGlass)       \
+    X(DestroyDust)        \
+    X(DestroyFruit)       \
+    X(CustomerHappy1)     \
+    X(CustomerHappy2)     \
+    X(SpawnThief)         \
+    X(DespawnThief)       \
+    X(FleeThief)          \
+    X(CandyMaker)         \
+    X(Ghost)              \
+    X(StealThief)         \
+    X(SlimeSpawn)         \
+    X(SlimeDespawn)       \
+    X(SlimeEnter)         \
+    X(SlimeExit)          \
+    X(CandyEaten)         \
+    X(CurseEnd)           \
+    X(UISelect)           \
+    X(ColorInverterStart) \
+    X(ColorInverterEnd)
+
 enum class SOUNDTYPE : int {
-    HoldItem = 0,
-    LayDownItem = 1,
-    Door = 2,
-    Coin1 = 3,
-    Coin2 = 4,
-    Coin3 = 5,
-    Bubble1 = 6,
-    Bubble2 = 7,
-    Bubble3 = 8,
-    Bottle = 9,
-    BellRing = 10,
-    Swing1 = 11,
-    Swing2 = 12,
-    Swing3 = 13,
-    Well = 14,
-    Plant = 15,
-    MortarAndPestle = 16,
-    BrewingStand = 17,
-    UseItem = 18,
-    SpawnItem = 19,
-    ButtonClick = 20,
-    Furnace = 21,
-    TimerBeep = 22,
-    TimerEnd = 23,
-    Fail = 24,
-    Chest = 25,
-    HoldBottle = 26,
-    LayDownBottle = 27,
-    StartBrewing = 28,
-    Trash = 29,
-    DustTank = 30,
-    Wish = 31,
-    DestroyGlass = 32,
-    DestroyDust = 33,
-    DestroyFruit = 34,
-    CustomerHappy1 = 35,
-    CustomerHappy2 = 36,
-    SpawnThief = 37,
-    DespawnThief = 38,
-    FleeThief = 39,
-    CandyMaker = 40,
-    Ghost = 41,
-    StealThief = 42,
-    SlimeSpawn = 43,
-    SlimeDespawn = 44,
-    SlimeEnter = 45,
-    SlimeExit = 46,
-    CandyEaten = 47,
-    CurseEnd = 48,
-    UISelect = 49,
-    ColorInverterStart = 50,
-    ColorInverterEnd = 51,
+#define SOUNDTYPE_MEMBER(name) name,
+    SOUNDTYPE_LIST(SOUNDTYPE_MEMBER)
+#undef SOUNDTYPE_MEMBER
 };
 
 // How many sound types there are (the clip table's length).
-inline constexpr int kSoundTypeCount = 52;
+#define SOUNDTYPE_ONE(name) +1
+inline constexpr int kSoundTypeCount = 0 SOUNDTYPE_LIST(SOUNDTYPE_ONE);
+#undef SOUNDTYPE_ONE
 
 // The member's name as written above ("MortarAndPestle"); empty for a value outside the list.
 std::string_view SoundTypeName(SOUNDTYPE type);

@@ -8,6 +8,7 @@
 
 #include "app/ProgramOptions.h"
 #include "tests/support/ProgramRun.h"
+#include "tests/support/TempDir.h"
 
 TEST(ProgramOptions, ParsesTheCommandLine) {
     auto r = ParseProgramOptions({"--headless", "--frames", "300", "--seed", "7", "--data-dir",
@@ -111,7 +112,8 @@ TEST(Program, HeadlessRunPrintsFrameStatisticsAndErrorsExitTwo) {
 }
 
 TEST(Program, TwoReplaysOfOneRecordingDumpTheSameBytes) {
-    const std::string dir = ::testing::TempDir();
+    TempDir scratch("program");
+    const std::string dir = scratch.path() + "/";
     const std::string rec = dir + "dump_run.txt", first = dir + "dump_1.jsonl",
                       second = dir + "dump_2.jsonl";
     {
@@ -139,5 +141,4 @@ TEST(Program, TwoReplaysOfOneRecordingDumpTheSameBytes) {
     out.clear();
     EXPECT_EQ(RunBinary("--headless --frames 2 --dump " + dir + "no_such_dir/d.jsonl", out), 1);
     EXPECT_NE(out.find("fizzmarket: can't write the dump"), std::string::npos) << out;
-    for (const auto& p : {rec, first, second}) std::remove(p.c_str());
 }

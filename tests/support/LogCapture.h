@@ -32,6 +32,14 @@ public:
         for (const auto& l : lines) out.push_back(l.text);
         return out;
     }
+    // The texts of the lines that contain `part`, in order.
+    std::vector<std::string> With(const std::string& part) const {
+        std::vector<std::string> out;
+        for (const auto& l : lines) {
+            if (l.text.find(part) != std::string::npos) out.push_back(l.text);
+        }
+        return out;
+    }
     // Each line without its leading timestamp (everything up to the first space).
     std::vector<std::string> WithoutTime() const {
         std::vector<std::string> out;

@@ -6,10 +6,12 @@
 
 Writes assets/audio/sfx/<SOUNDTYPE name>.wav, assets/audio/sfx/index.txt
 and assets/audio/music/<song>.wav. The output is byte-identical on every run.
+The sounds and their order come from SOUNDTYPE_LIST in game/presentation/SOUNDTYPE.h.
 """
 
 import json
 import os
+import re
 import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -24,19 +26,45 @@ SONG_DIR = os.path.join(HERE, "songs")
 SFX_OUT = os.path.join(ROOT, "assets", "audio", "sfx")
 MUSIC_OUT = os.path.join(ROOT, "assets", "audio", "music")
 
+SOUNDTYPE_HEADER = os.path.join(ROOT, "game", "presentation", "SOUNDTYPE.h")
+
+
+def parse_soundtypes(text):
+    """The names in the SOUNDTYPE_LIST macro of a SOUNDTYPE.h text, in order.
+
+    The macro is "#define SOUNDTYPE_LIST(X)" followed by one "X(Name)" per line,
+    joined by backslashes; anything else in it is an error, so the generator
+    never quietly works from a list the game does not have.
+    """
+    start = re.search(r"^#define SOUNDTYPE_LIST\(X\)[ \t]*", text, re.M)
+    if not start:
+        raise RecipeError("SOUNDTYPE.h has no '#define SOUNDTYPE_LIST(X)'")
+    body = []
+    for line in text[start.end():].split("\n"):
+        if not line.rstrip().endswith("\\"):
+            body.append(line)
+            break
+        body.append(line.rstrip()[:-1])
+    names = []
+    for item in " ".join(body).split():
+        m = re.fullmatch(r"X\((\w+)\)", item)
+        if not m:
+            raise RecipeError("SOUNDTYPE_LIST: expected X(Name), found %r" % item)
+        if m.group(1) in names:
+            raise RecipeError("SOUNDTYPE_LIST lists %s twice" % m.group(1))
+        names.append(m.group(1))
+    if not names:
+        raise RecipeError("SOUNDTYPE_LIST is empty")
+    return tuple(names)
+
+
+def read_soundtypes(path=SOUNDTYPE_HEADER):
+    with open(path, "r", encoding="utf-8") as f:
+        return parse_soundtypes(f.read())
+
+
 # The game's sound identifiers; the position is the index into its clip table.
-SOUNDTYPES = (
-    "HoldItem", "LayDownItem", "Door", "Coin1", "Coin2", "Coin3", "Bubble1",
-    "Bubble2", "Bubble3", "Bottle", "BellRing", "Swing1", "Swing2", "Swing3",
-    "Well", "Plant", "MortarAndPestle", "BrewingStand", "UseItem", "SpawnItem",
-    "ButtonClick", "Furnace", "TimerBeep", "TimerEnd", "Fail", "Chest",
-    "HoldBottle", "LayDownBottle", "StartBrewing", "Trash", "DustTank", "Wish",
-    "DestroyGlass", "DestroyDust", "DestroyFruit", "CustomerHappy1",
-    "CustomerHappy2", "SpawnThief", "DespawnThief", "FleeThief", "CandyMaker",
-    "Ghost", "StealThief", "SlimeSpawn", "SlimeDespawn", "SlimeEnter",
-    "SlimeExit", "CandyEaten", "CurseEnd", "UISelect", "ColorInverterStart",
-    "ColorInverterEnd",
-)
+SOUNDTYPES = read_soundtypes()
 
 SONGS = ("menu", "shop_day")
 

@@ -17,19 +17,9 @@ import generate  # noqa: E402
 import sequencer  # noqa: E402
 import synth  # noqa: E402
 
-# The game's SOUNDTYPE enum, in order: the game fills its clip table by index.
-GAME_SOUNDTYPES = [
-    "HoldItem", "LayDownItem", "Door", "Coin1", "Coin2", "Coin3", "Bubble1",
-    "Bubble2", "Bubble3", "Bottle", "BellRing", "Swing1", "Swing2", "Swing3",
-    "Well", "Plant", "MortarAndPestle", "BrewingStand", "UseItem", "SpawnItem",
-    "ButtonClick", "Furnace", "TimerBeep", "TimerEnd", "Fail", "Chest",
-    "HoldBottle", "LayDownBottle", "StartBrewing", "Trash", "DustTank", "Wish",
-    "DestroyGlass", "DestroyDust", "DestroyFruit", "CustomerHappy1",
-    "CustomerHappy2", "SpawnThief", "DespawnThief", "FleeThief", "CandyMaker",
-    "Ghost", "StealThief", "SlimeSpawn", "SlimeDespawn", "SlimeEnter",
-    "SlimeExit", "CandyEaten", "CurseEnd", "UISelect", "ColorInverterStart",
-    "ColorInverterEnd",
-]
+# The game's SOUNDTYPE list, in order (read from the game's header): the game fills its clip
+# table by index.
+GAME_SOUNDTYPES = list(generate.SOUNDTYPES)
 
 FULL_SCALE = 32768.0
 
@@ -81,7 +71,6 @@ class SoundFilesTest(unittest.TestCase):
         cls.sounds = {n: read_wav(sfx_path(n)) for n in GAME_SOUNDTYPES}
 
     def test_index_lists_every_sound_in_enum_order(self):
-        self.assertEqual(list(generate.SOUNDTYPES), GAME_SOUNDTYPES)
         with open(os.path.join(generate.SFX_OUT, "index.txt"), encoding="ascii") as f:
             rows = [line.split() for line in f.read().splitlines()]
         self.assertEqual(rows, [[str(i), n] for i, n in enumerate(GAME_SOUNDTYPES)])
@@ -122,6 +111,35 @@ class SoundFilesTest(unittest.TestCase):
         self.assertEqual(first, generate.render_sound_file("DestroyGlass"))
         with open(sfx_path("DestroyGlass"), "rb") as f:
             self.assertEqual(first, f.read(), "assets are stale: run tools/sfx/generate.py")
+
+
+class SoundTypeListTest(unittest.TestCase):
+
+    def test_the_list_is_read_from_the_header_macro(self):
+        header = ("#pragma once\n"
+                  "// X(Commented) is no sound\n"
+                  "#define SOUNDTYPE_LIST(X) \\\n"
+                  "    X(HoldItem)       \\\n"
+                  "    X(LayDownItem)    \\\n"
+                  "    X(Door)\n"
+                  "\n"
+                  "enum class SOUNDTYPE : int { X(NotThisOne) };\n")
+        self.assertEqual(generate.parse_soundtypes(header), ("HoldItem", "LayDownItem", "Door"))
+        with open(generate.SOUNDTYPE_HEADER, encoding="utf-8") as f:
+            real = generate.parse_soundtypes(f.read())
+        self.assertEqual(real, generate.SOUNDTYPES)
+        self.assertEqual((real[0], real[14]), ("HoldItem", "Well"))
+
+    def test_a_list_it_cannot_read_is_an_error(self):
+        broken = {
+            "no macro": "enum class SOUNDTYPE : int { HoldItem };\n",
+            "stray text": "#define SOUNDTYPE_LIST(X) \\\n    X(Door) Y(Bell)\n",
+            "twice": "#define SOUNDTYPE_LIST(X) \\\n    X(Door) \\\n    X(Door)\n",
+            "empty": "#define SOUNDTYPE_LIST(X)\n",
+        }
+        for what, text in broken.items():
+            with self.subTest(what), self.assertRaises(synth.RecipeError):
+                generate.parse_soundtypes(text)
 
 
 class MusicFilesTest(unittest.TestCase):

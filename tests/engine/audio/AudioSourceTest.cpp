@@ -39,7 +39,7 @@ protected:
     }
 
     TempDir dir;
-    LogCatcher log;
+    LogCapture log;
     Engine e;
     HeadlessMixer& mixer;
     std::shared_ptr<AudioClip> half;
@@ -336,7 +336,7 @@ public:
 TEST(AudioMixer, ADeviceThatFailsToOpenFallsBackToSilence) {
     TempDir dir;
     dir.Write("Half.wav", Wav(0.5));
-    LogCatcher log;
+    LogCapture log;
     Engine e;
     AudioMixer& mixer = AudioMixer::Of(e);
     mixer.set_assetDirectory(dir.path());
@@ -344,7 +344,8 @@ TEST(AudioMixer, ADeviceThatFailsToOpenFallsBackToSilence) {
     EXPECT_TRUE(mixer.silent());
     EXPECT_EQ(mixer.device().name(), "silent");
     ASSERT_EQ(log.lines.size(), 1u);
-    EXPECT_EQ(log.lines[0].second, "Audio: broken card didn't open (device unplugged); playing silently");
+    EXPECT_EQ(log.lines[0].text,
+              "Audio: broken card didn't open (device unplugged); playing silently");
 
     // The game goes on: sources keep time as if they sounded.
     GameObject* go = GameObject::Create("Src");

@@ -1,19 +1,16 @@
 #pragma once
 
-#include <unistd.h>
-
 #include <cmath>
 #include <cstdint>
-#include <filesystem>
-#include <fstream>
 #include <numbers>
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "engine/core/Debug.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/TempDir.h"
 
-// Small sound files written by the tests themselves, and a log catcher.
+// Small sound files written by the tests themselves (into a TempDir).
 namespace audiotest {
 
 // 0.4 s of a 440 Hz tone as Ogg Vorbis (22050 Hz mono), encoded with libvorbisenc for these tests.
@@ -105,63 +102,5 @@ inline std::string OggOpus(int channels, std::uint16_t preSkip, std::uint64_t la
     id += '\0';
     return OggPage(9, 0, 2, id) + OggPage(9, lastGranule, 4, std::string(100, 'y'));
 }
-
-// A folder of its own under the system's temporary directory, removed afterwards.
-class TempDir {
-public:
-    TempDir() {
-        static int count = 0;
-        path_ = std::filesystem::temp_directory_path() /
-                ("fizzmarket-audio-" + std::to_string(::getpid()) + "-" + std::to_string(++count));
-        std::filesystem::create_directories(path_);
-    }
-    ~TempDir() {
-        std::error_code ec;
-        std::filesystem::remove_all(path_, ec);
-    }
-    TempDir(const TempDir&) = delete;
-    TempDir& operator=(const TempDir&) = delete;
-
-    std::string Write(const std::string& name, const std::string& bytes) const {
-        std::filesystem::path p = path_ / name;
-        std::filesystem::create_directories(p.parent_path());
-        std::ofstream(p, std::ios::binary) << bytes;
-        return p.string();
-    }
-    std::string path() const { return path_.string(); }
-
-private:
-    std::filesystem::path path_;
-};
-
-// Catches the engine's log lines while it lives (and keeps them off the console).
-class LogCatcher {
-public:
-    LogCatcher() {
-        engine::Debug::SetConsoleEnabled(false);
-        id_ = engine::Debug::AddSink(
-            [this](engine::LogType t, const std::string& line) { lines.emplace_back(t, line); });
-    }
-    ~LogCatcher() {
-        engine::Debug::RemoveSink(id_);
-        engine::Debug::SetConsoleEnabled(true);
-    }
-    LogCatcher(const LogCatcher&) = delete;
-    LogCatcher& operator=(const LogCatcher&) = delete;
-
-    // The lines containing `text`.
-    std::vector<std::string> With(const std::string& text) const {
-        std::vector<std::string> out;
-        for (auto& [t, line] : lines) {
-            if (line.find(text) != std::string::npos) out.push_back(line);
-        }
-        return out;
-    }
-
-    std::vector<std::pair<engine::LogType, std::string>> lines;
-
-private:
-    int id_ = 0;
-};
 
 }  // namespace audiotest

@@ -9,6 +9,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/SceneDump.h"
 #include "engine/core/Transform.h"
+#include "tests/support/TempDir.h"
 
 using namespace engine;
 
@@ -72,13 +73,13 @@ TEST(SceneDump, OneLinePerObjectWithPathsComponentsAndFields) {
 
     // Objects kept across loads live in another scene and are not part of this one's dump.
     DontDestroyOnLoad(GameObject::Find("Door"));
-    const std::string path = ::testing::TempDir() + "scene_dump.jsonl";
+    TempDir scratch("dump");
+    const std::string path = scratch / "scene_dump.jsonl";
     std::string error;
     ASSERT_TRUE(WriteSceneDump(e, path, error)) << error;
     std::stringstream written;
     written << std::ifstream(path).rdbuf();
     EXPECT_EQ(written.str(), expected.substr(0, expected.find("{\"path\":\"Door\"")));
-    EXPECT_FALSE(WriteSceneDump(e, ::testing::TempDir() + "no/such/dir/d.jsonl", error));
-    EXPECT_EQ(error, "can't write the dump '" + ::testing::TempDir() + "no/such/dir/d.jsonl'");
-    std::remove(path.c_str());
+    EXPECT_FALSE(WriteSceneDump(e, scratch / "no/such/dir/d.jsonl", error));
+    EXPECT_EQ(error, "can't write the dump '" + (scratch / "no/such/dir/d.jsonl") + "'");
 }

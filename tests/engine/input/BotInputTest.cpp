@@ -14,6 +14,7 @@
 #include "engine/input/Input.h"
 #include "engine/input/InputFeed.h"
 #include "tests/support/ProgramRun.h"
+#include "tests/support/TempDir.h"
 
 using namespace engine;
 
@@ -83,8 +84,9 @@ constexpr int kFrames = 200;
 TEST(BotInput, ABotRunRecordedReplaysWithoutTheBotToTheSameState) {
     // Both runs go the program's way: its headless backend records (--record) and replays
     // (--replay, without the bot).
+    TempDir scratch("bot");
     engine::BackendOptions options;
-    options.record = ::testing::TempDir() + "bot_input_run.txt";
+    options.record = scratch / "bot_input_run.txt";
     options.seed = 99;
     options.scene = "Track";
     std::string played;
@@ -119,7 +121,6 @@ TEST(BotInput, ABotRunRecordedReplaysWithoutTheBotToTheSameState) {
         replayed = Summary();
     }
     EXPECT_EQ(replayed, played);
-    std::remove(options.record.c_str());
 }
 
 TEST(BotInput, SendsOnlyChangesAndItsPadComesBackAsTheSameDevice) {

@@ -22,6 +22,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "tests/support/ProgramRun.h"
+#include "tests/support/TempDir.h"
 
 using namespace engine;
 
@@ -225,7 +226,8 @@ TEST(InputReplay, EventsAndRecordingsReadBackAsWritten) {
 }
 
 TEST(InputReplay, AReplayedSeededRunEndsInTheSameState) {
-    const std::string path = ::testing::TempDir() + "input_replay_arena.txt";
+    TempDir scratch("replay");
+    const std::string path = scratch / "input_replay_arena.txt";
     std::string recorded;
     {
         Engine e;
@@ -283,7 +285,6 @@ TEST(InputReplay, AReplayedSeededRunEndsInTheSameState) {
     EXPECT_NE(idle, recorded);
     EXPECT_NE(recorded.find("Coin"), std::string::npos);
     EXPECT_NE(recorded.find("Flag"), std::string::npos);
-    std::remove(path.c_str());
 }
 
 namespace {
@@ -295,7 +296,8 @@ int RunBinary(const std::string& args, std::string& out, const std::string& env 
 }  // namespace
 
 TEST(InputReplayProgram, RecordAndReplayFromTheCommandLine) {
-    const std::string dir = ::testing::TempDir();
+    TempDir scratch("replay");
+    const std::string dir = scratch.path() + "/";
     const std::string in = dir + "replay_in.txt", out = dir + "replay_out.txt",
                       bad = dir + "replay_bad.txt";
     {
@@ -346,5 +348,4 @@ TEST(InputReplayProgram, RecordAndReplayFromTheCommandLine) {
     log.clear();
     EXPECT_EQ(RunBinary("--headless --record " + dir + "no_such_dir/x.txt", log), 1);
     EXPECT_NE(log.find("can't write the recording"), std::string::npos) << log;
-    for (const auto& p : {in, out, bad}) std::remove(p.c_str());
 }

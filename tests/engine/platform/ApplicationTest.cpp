@@ -15,7 +15,6 @@
 
 using namespace engine;
 using platform_test::ReadFile;
-using platform_test::TempDir;
 
 namespace {
 

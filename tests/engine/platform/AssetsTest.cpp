@@ -6,7 +6,6 @@
 #include "tests/engine/platform/PlatformTestSupport.h"
 
 using namespace engine;
-using platform_test::TempDir;
 namespace fs = std::filesystem;
 
 namespace {
@@ -64,6 +63,17 @@ TEST(Assets, ReadingTextAndBytesWithClearErrors) {
         EXPECT_FALSE(Assets::ReadText(outside).has_value()) << outside;
         EXPECT_TRUE(log.Has(LogType::Error, std::string("refused the path '") + outside + "'"));
     }
+    // A path in another style is still refused or missing, with the name it should have had.
+    log.Clear();
+    EXPECT_FALSE(Assets::Exists("assets/icon.png"));
+    EXPECT_EQ(Assets::Find("assets/icon.png"), "");
+    EXPECT_EQ(Assets::Find(t / "assets/loca/English.txt"), "");
+    EXPECT_EQ(Assets::Find("assets/loca/Klingon.txt"), "");
+    ASSERT_EQ(log.lines.size(), 3u);
+    EXPECT_NE(log.lines[0].text.find("it is 'icon.png' in the assets folder"), std::string::npos);
+    EXPECT_NE(log.lines[1].text.find("it is 'loca/English.txt' in the assets folder"),
+              std::string::npos);
+    EXPECT_EQ(log.lines[2].text.find("it is"), std::string::npos);  // no such file: no hint
     Assets::SetRoot("");
 }
 

@@ -16,7 +16,6 @@
 
 using namespace engine;
 using platform_test::ReadFile;
-using platform_test::TempDir;
 using platform_test::WriteFile;
 
 namespace {

@@ -11,10 +11,9 @@
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/platform/PrefsFile.h"
 #include "tests/engine/platform/PlatformTestSupport.h"
-#include "tests/helpers/PrefsRecord.h"
+#include "tests/support/PrefsRecord.h"
 
 using namespace engine;
-using platform_test::TempDir;
 
 namespace {
 
@@ -60,10 +59,8 @@ TEST(PrefsCrash, AKilledWriterLeavesTheOldOrTheNewRecord) {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(4);
     long long lastGen = 0;
     int kills = 0;
-    // At least 50 kills, however loaded the machine is (a busy one starts the writer slowly).
-    const auto limit = deadline + std::chrono::seconds(30);
-    while (kills < 400 && (std::chrono::steady_clock::now() < deadline || kills < 50) &&
-           std::chrono::steady_clock::now() < limit) {
+    // At least 60 kills however busy the machine is; more while the time lasts.
+    while (kills < 400 && (kills < 60 || std::chrono::steady_clock::now() < deadline)) {
         pid_t pid = StartWriter(dir.path());
         ASSERT_GT(pid, 0) << "the writer did not start";
         ::usleep(static_cast<useconds_t>(pause(rng)));

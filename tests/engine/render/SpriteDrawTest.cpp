@@ -7,6 +7,7 @@
 
 #include "engine/backend/sdl/SdlRenderImage.h"
 #include "engine/core/Engine.h"
+#include "engine/platform/Assets.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Display.h"
 #include "engine/render/RenderSystem.h"
@@ -14,6 +15,7 @@
 #include "engine/render/SpriteAtlas.h"
 #include "engine/render/SpriteRenderer.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/TempDir.h"
 
 using namespace engine;
 
@@ -52,13 +54,6 @@ std::vector<std::string> Names(const DrawList& l) {
     std::vector<std::string> out;
     for (const DrawRecord& r : l.records) out.emplace_back(r.name());
     return out;
-}
-
-std::filesystem::path TempDir(const std::string& name) {
-    auto dir = std::filesystem::temp_directory_path() /
-               ("fizzmarket-" + name + "-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
-    std::filesystem::create_directories(dir);
-    return dir;
 }
 
 }  // namespace
@@ -197,13 +192,13 @@ TEST(SpriteDraw, CameraPointsRoundTripThroughALetterboxedWindow) {
 }
 
 TEST(SpriteAtlas, LoadsTheIndexAndItsSheet) {
-    auto dir = TempDir("atlas");
+    TempDir dir("atlas");
     ImageRGBA sheet;
     sheet.width = 64;
     sheet.height = 32;
     sheet.pixels.assign(64 * 32 * 4, 200);
     std::string err;
-    ASSERT_TRUE(SavePngRGBA((dir / "items.png").string(), sheet, &err)) << err;
+    ASSERT_TRUE(SavePngRGBA(dir / "items.png", sheet, &err)) << err;
     {
         std::ofstream out(dir / "items.atlas");
         out << "sheet items.png\n"
@@ -217,7 +212,8 @@ TEST(SpriteAtlas, LoadsTheIndexAndItsSheet) {
     }
     LogCapture log;
     Engine e;
-    auto atlas = SpriteAtlas::Load((dir / "items.atlas").string());
+    Assets::SetRoot(dir.path());
+    auto atlas = SpriteAtlas::Load("items.atlas");
     ASSERT_TRUE(atlas->texture());
     EXPECT_EQ(atlas->texture()->width(), 64);
     EXPECT_EQ(atlas->names(), (std::vector<std::string>{"flask", "herb"}));
@@ -232,15 +228,18 @@ TEST(SpriteAtlas, LoadsTheIndexAndItsSheet) {
     EXPECT_EQ(log.Count("outside the sheet"), 1);
     EXPECT_EQ(log.Count("listed twice"), 1);
     // The same path gives the same atlas.
-    EXPECT_EQ(SpriteAtlas::Load((dir / "items.atlas").string()), atlas);
-    std::filesystem::remove_all(dir);
+    EXPECT_EQ(SpriteAtlas::Load("items.atlas"), atlas);
+    // Files are named inside the assets folder only, as every asset is.
+    EXPECT_EQ(SpriteAtlas::Load(dir / "items.atlas")->spriteCount(), 0);
+    EXPECT_EQ(log.Count("refused the path"), 1);
+    Assets::SetRoot("");
 }
 
 TEST(SpriteAtlas, MissingSpritesAndFilesGiveVisiblePlaceholders) {
     LogCapture log;
     Engine e;
     MakeCamera();
-    auto atlas = SpriteAtlas::Load("assets/sprites/no-such.atlas");
+    auto atlas = SpriteAtlas::Load("sprites/no-such.atlas");
     EXPECT_EQ(atlas->spriteCount(), 0);
     EXPECT_EQ(log.Count("no-such.atlas"), 1);
     auto p1 = atlas->GetSprite("potion");
@@ -264,13 +263,13 @@ TEST(SpriteAtlas, TheGamesOwnSheetsLoadWithTheirPivots) {
     const char* sheets[] = {"characters", "customers", "enemies", "items", "stations",
                             "floor",      "effects",   "ui",      "glyphs",  "logo"};
     for (const char* sheet : sheets) {
-        auto atlas = SpriteAtlas::Load(std::string("assets/sprites/") + sheet + ".atlas");
+        auto atlas = SpriteAtlas::Load(std::string("sprites/") + sheet + ".atlas");
         ASSERT_TRUE(atlas && atlas->texture()) << sheet;
         EXPECT_FALSE(atlas->names().empty()) << sheet;
     }
     EXPECT_EQ(log.Count(LogType::Warning) + log.Count(LogType::Error), 0);
     // A character's pivot is at its feet: near the bottom of the sprite.
-    auto people = SpriteAtlas::Load("assets/sprites/characters.atlas");
+    auto people = SpriteAtlas::Load("sprites/characters.atlas");
     auto body = people->GetSprite("player_skin3_walk1_body");
     ASSERT_TRUE(body);
     EXPECT_LT(body->pivot.y, 0.1f);

@@ -4,7 +4,7 @@
 
 #include "engine/backend/sdl/SdlRenderSetup.h"
 #include "engine/core/Engine.h"
-#include "engine/render/AssetPath.h"
+#include "engine/platform/Assets.h"
 #include "engine/render/Font.h"
 #include "engine/render/RichText.h"
 #include "engine/render/TextLayout.h"
@@ -17,9 +17,8 @@ namespace {
 class TextLayoutTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        AssetPath::AddSearchRoot(FM_SOURCE_DIR);
         ASSERT_TRUE(InstallSdlText(engine_));
-        ASSERT_TRUE(AssetPath::Exists(Font::kDefaultPath));
+        ASSERT_TRUE(Assets::Exists(Font::kDefaultPath));
     }
     TextSettings Box(float w, float h, int size = 24) {
         TextSettings s;

@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include "tests/game/core/SaveTestFixture.h"
+#include "tests/support/TempDir.h"
 
 using S = SAVECONSTS;
 using M = SaveFileManager;
@@ -284,9 +285,8 @@ TEST_F(SaveTest, NothingLoadedNeverOverwritesTheStoredRecord) {
 TEST_F(SaveTest, TheFileVariant) {
     namespace fs = std::filesystem;
     const fs::path old = fs::current_path();
-    const fs::path dir = fs::temp_directory_path() / ("fm_savefile_" + std::to_string(::getpid()));
-    fs::create_directories(dir);
-    fs::current_path(dir);
+    TempDir dir("savefile");
+    fs::current_path(dir.path());
     M::UsePreferencesStore = false;
 
     M::LoadGame();  // no file: a new game
@@ -307,5 +307,4 @@ TEST_F(SaveTest, TheFileVariant) {
     EXPECT_EQ(M::GetIntAtIndex(S::PLAYER_MONEY), 0);
 
     fs::current_path(old);
-    fs::remove_all(dir);
 }

@@ -21,7 +21,7 @@ TEST_F(AudioScene, TheClipTableHoldsEverySoundOfTheAssetsInOrder) {
     }
     EXPECT_EQ(SoundTypeName(SOUNDTYPE::MortarAndPestle), "MortarAndPestle");
     EXPECT_EQ(SoundTypeName(SOUNDTYPE::ColorInverterEnd), "ColorInverterEnd");
-    EXPECT_EQ(static_cast<int>(SOUNDTYPE::ColorInverterEnd), kSoundTypeCount - 1);
+    EXPECT_EQ(SoundTypeName(static_cast<SOUNDTYPE>(kSoundTypeCount)), "");
 
     // The manager publishes its table when it starts; Sound reads it.
     AudioManager::_Sounds.clear();
@@ -35,7 +35,7 @@ TEST_F(AudioScene, TheClipTableHoldsEverySoundOfTheAssetsInOrder) {
 }
 
 TEST_F(AudioScene, AMissingSoundLeavesAGapAndOneLogLineTheRestKeepTheirPlaces) {
-    audiotest::TempDir dir;
+    TempDir dir;
     std::string index;
     for (int i = 0; i < kSoundTypeCount; ++i) {
         const std::string name(SoundTypeName(static_cast<SOUNDTYPE>(i)));

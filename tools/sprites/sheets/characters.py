@@ -63,7 +63,7 @@ def build(P):
             body, cloth = people.render(P, look, f)
             sheet.add("player_skin%d_%s_body" % (k, fname), body, FEET_PIVOT)
             sheet.add("player_skin%d_%s_clothing" % (k, fname), cloth, FEET_PIVOT)
-    sheet.add("player_shadow", shadow(P), (0.5, 0.5))
+    sheet.add("player_shadow", people.shadow(P), (0.5, 0.5))
     for n in range(1, 5):
         fill, line = marker(P, n)
         sheet.add("player_marker_p%d_fill" % n, fill, (0.5, 1.0))
@@ -72,14 +72,6 @@ def build(P):
     sheet.add("player_target_fill", fill)
     sheet.add("player_target_outline", line)
     return sheet
-
-
-def shadow(P):
-    c = Canvas(24, 8)
-    sh = P["shadow"][0]
-    c.ellipse(12, 4, 11, 3.6, sh[:3] + (70,))
-    c.ellipse(12, 4, 8, 2.6, sh[:3] + (100,))
-    return c
 
 
 # Marker shapes over the player's head: 1 triangle, 2 diamond, 3 circle, 4 square, each

@@ -60,7 +60,7 @@ def build(P):
     for k, look in enumerate(LOOKS):
         for f in (2, 3):
             sheet.add("customer_look%d_walk%d" % (k, f - 1), people.composite(P, look, f), FEET_PIVOT)
-    sheet.add("customer_shadow", shadow(P))
+    sheet.add("customer_shadow", people.shadow(P))
     for mood in ("unhappy", "neutral", "happy"):
         sheet.add("customer_mood_%s" % mood, mood_face(P, mood))
     fill, line = wish_bubble(P)
@@ -74,14 +74,6 @@ def build(P):
     sheet.add("customer_timer_back", back)
     sheet.add("customer_timer_fill", fill)
     return sheet
-
-
-def shadow(P):
-    c = Canvas(24, 8)
-    sh = P["shadow"][0]
-    c.ellipse(12, 4, 11, 3.6, sh[:3] + (70,))
-    c.ellipse(12, 4, 8, 2.6, sh[:3] + (100,))
-    return c
 
 
 FACE = """

@@ -281,6 +281,15 @@ class Look:
         self.sleeves = sleeves
 
 
+def shadow(P):
+    """The soft oval a person casts on the floor (players and customers alike)."""
+    c = Canvas(24, 8)
+    sh = P["shadow"][0]
+    c.ellipse(12, 4, 11, 3.6, sh[:3] + (70,))
+    c.ellipse(12, 4, 8, 2.6, sh[:3] + (100,))
+    return c
+
+
 def ramp(P, name):
     """A ramp of at least four tones (single colours are repeated)."""
     r = P[name]

@@ -3,31 +3,27 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <filesystem>
-#include <string>
+#include <memory>
 
 #include "engine/platform/PlayerPrefs.h"
+#include "tests/support/TempDir.h"
 
 namespace {
 
 class ScratchDataHome : public ::testing::Environment {
 public:
     void SetUp() override {
-        char pattern[] = "/tmp/fizzmarket-tests-XXXXXX";
-        if (const char* made = ::mkdtemp(pattern)) {
-            dir_ = made;
-            ::setenv("XDG_DATA_HOME", dir_.c_str(), 1);
-        }
+        dir_ = std::make_unique<TempDir>("tests");
+        if (!dir_->path().empty()) ::setenv("XDG_DATA_HOME", dir_->path().c_str(), 1);
     }
     void TearDown() override {
         // Nothing unsaved may write into the folder once it is gone.
         engine::PlayerPrefs::UseMemoryOnly();
-        std::error_code ec;
-        if (!dir_.empty()) std::filesystem::remove_all(dir_, ec);
+        dir_.reset();
     }
 
 private:
-    std::string dir_;
+    std::unique_ptr<TempDir> dir_;
 };
 
 [[maybe_unused]] ::testing::Environment* const kScratch =

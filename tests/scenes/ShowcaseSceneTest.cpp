@@ -7,7 +7,6 @@
 #include "engine/core/Engine.h"
 #include "engine/input/InputState.h"
 #include "engine/render/Animator.h"
-#include "engine/render/AssetPath.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderSystem.h"
@@ -26,7 +25,6 @@ namespace {
 class ShowcaseScene : public ::testing::Test {
 protected:
     void SetUp() override {
-        AssetPath::AddSearchRoot(FM_SOURCE_DIR);
         InstallHeadlessRendering(e);
         InstallSdlText(e);
         RegisterScenes(e);

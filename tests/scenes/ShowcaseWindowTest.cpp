@@ -10,7 +10,8 @@
 
 #include "engine/backend/sdl/SdlRenderImage.h"
 #include "engine/render/Display.h"
-#include "tests/window/WindowTestSupport.h"
+#include "tests/support/WindowTestSupport.h"
+#include "tests/support/TempDir.h"
 
 using namespace engine;
 
@@ -70,15 +71,14 @@ int BrightPixels(const ImageRGBA& img, Rect logical, int level) {
 
 TEST(WindowShowcase, ScreenshotShowsTheFloorASpriteAndTheLabels) {
     SKIP_WITHOUT_DISPLAY();
-    auto dir = std::filesystem::temp_directory_path() / ("fizzmarket-showcase-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(dir);
-    std::string shot = (dir / "showcase.png").string();
+    TempDir dir("showcase");
+    std::string shot = dir / "showcase.png";
     // The program's own leak check would report what OpenGL and D-Bus keep (the in-process window
     // tests check our drawing code for leaks).
-    ProgramRun run = Execute("ASAN_OPTIONS=detect_leaks=0 " + std::string(FM_BINARY) + " --scene EngineShowcase --frames 30 --seed 1 --data-dir '" +
-                      dir.string() + "' --screenshot '" + shot + "'");
+    ProgramRun run = Execute("ASAN_OPTIONS=detect_leaks=0 " + std::string(FM_BINARY) +
+                             " --scene EngineShowcase --frames 30 --seed 1 --data-dir '" +
+                             dir.path() + "' --screenshot '" + shot + "'");
     if (run.output.find("can't open a window") != std::string::npos) {
-        std::filesystem::remove_all(dir);
         GTEST_SKIP() << "no window: " << run.output;
     }
     ASSERT_EQ(run.status, 0) << run.output;
@@ -104,5 +104,4 @@ TEST(WindowShowcase, ScreenshotShowsTheFloorASpriteAndTheLabels) {
     EXPECT_EQ(BrightPixels(img, Rect(1500, 15, 380, 60), 200), 0);
     // A button's label in the left panel.
     EXPECT_GT(BrightPixels(img, Rect(60, 168, 440, 48), 200), 40);
-    std::filesystem::remove_all(dir);
 }

@@ -6,7 +6,6 @@
 using namespace engine;
 using platform_test::ProcessResult;
 using platform_test::RunProcess;
-using platform_test::TempDir;
 
 namespace {
 

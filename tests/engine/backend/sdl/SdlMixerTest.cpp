@@ -46,14 +46,14 @@ protected:
     }
 
     TempDir dir;
-    LogCatcher log;
+    LogCapture log;
 };
 
 }  // namespace
 
 TEST_F(SdlAudio, PlaysAGeneratedWavAndReportsItsEnd) {
     Engine e;
-    ASSERT_TRUE(UseSdlMixer(e, dir.path())) << (log.lines.empty() ? "" : log.lines.back().second);
+    ASSERT_TRUE(UseSdlMixer(e, dir.path())) << (log.lines.empty() ? "" : log.lines.back().text);
     EXPECT_FALSE(AudioMixer::Of(e).silent());
     auto tone = AudioClip::Load("Tone.wav");
     ASSERT_TRUE(tone);
@@ -169,14 +169,14 @@ TEST_F(SdlAudio, BrokenFilesAndAMissingDriverAreHandled) {
     std::optional<std::string> saved;
     if (const char* d = std::getenv("SDL_AUDIODRIVER")) saved = d;
     setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
-    log.lines.clear();
+    log.Clear();
     {
         Engine e;
         EXPECT_FALSE(UseSdlMixer(e, dir.path()));
         EXPECT_TRUE(AudioMixer::Of(e).silent());
         ASSERT_EQ(log.lines.size(), 1u);
-        EXPECT_NE(log.lines[0].second.find("Audio: SDL mixer didn't open"), std::string::npos)
-            << log.lines[0].second;
+        EXPECT_NE(log.lines[0].text.find("Audio: SDL mixer didn't open"), std::string::npos)
+            << log.lines[0].text;
         auto* s = GameObject::Create("Src")->AddComponent<AudioSource>();
         s->PlayOneShot(AudioClip::Load("Tone.wav"));
         EXPECT_TRUE(s->isPlaying()) << "the silent mixer still keeps time";

@@ -8,7 +8,6 @@
 #include "engine/core/Time.h"
 #include "engine/platform/Assets.h"
 #include "engine/platform/PlayerPrefs.h"
-#include "engine/render/AssetPath.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/core/SaveFileManager.h"
@@ -29,7 +28,6 @@ protected:
         PlayerPrefs::UseMemoryOnly();
         SaveFileManager::SaveStringArr.reset();
         TutorialManager::TutorialIsActive = false;
-        AssetPath::AddSearchRoot(FM_SOURCE_DIR);
         UseHeadlessMixer(e);
         RegisterScenes(e);
         ASSERT_TRUE(e.LoadSceneNow(kPresentationDemoScene));

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/support/RunShell.h"
+#include "tests/support/TempDir.h"
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -9,10 +10,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
-#include <filesystem>
 #include <string>
-
-namespace fs = std::filesystem;
 
 namespace {
 
@@ -23,24 +21,15 @@ struct Outcome {
 
 class SaveCommandTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        dir = fs::temp_directory_path() /
-              ("fm_savecmd_" + std::to_string(::getpid()) + "_" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-    }
-    void TearDown() override { fs::remove_all(dir); }
-
     // Runs `fizzmarket save ARGS --data-dir DIR` under the given locale; stdout only.
     Outcome Save(const std::string& args, const std::string& locale = "C") {
         const std::string cmd = "LC_ALL=" + locale + " '" + std::string(FM_BINARY) + "' save " +
-                                args + " --data-dir '" + dir.string() + "' 2>/dev/null";
+                                args + " --data-dir '" + dir.path() + "' 2>/dev/null";
         ShellResult r = RunShell(cmd);
         return {r.code, r.out};
     }
 
-    fs::path dir;
+    TempDir dir{"savecmd"};
 };
 
 }  // namespace
@@ -97,7 +86,7 @@ TEST_F(SaveCommandTest, BadUsageIsOneLineAndExitCodeTwo) {
                          "show extra"};
     for (const char* args : bad) {
         const std::string cmd = "'" + std::string(FM_BINARY) + "' save " + args + " --data-dir '" +
-                                dir.string() + "' 2>&1 >/dev/null";
+                                dir.path() + "' 2>&1 >/dev/null";
         ShellResult r = RunShell(cmd);
         const std::string& err = r.out;
         EXPECT_EQ(r.code, 2) << args;

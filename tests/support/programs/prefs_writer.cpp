@@ -7,7 +7,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/platform/PlayerPrefs.h"
-#include "tests/helpers/PrefsRecord.h"
+#include "tests/support/PrefsRecord.h"
 
 int main(int argc, char** argv) {
     if (argc != 2) {

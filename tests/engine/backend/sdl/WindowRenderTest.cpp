@@ -19,7 +19,8 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "tests/window/WindowTestSupport.h"
+#include "tests/support/WindowTestSupport.h"
+#include "tests/support/TempDir.h"
 
 using namespace engine;
 
@@ -37,20 +38,15 @@ protected:
         o.vsync = false;
         if (!host_.Open(o)) GTEST_SKIP() << "no window: " << host_.error();
         InstallSdlRendering(engine_, host_);
-        dir_ = std::filesystem::temp_directory_path() / ("fizzmarket-window-" + std::to_string(::getpid()));
-        std::filesystem::create_directories(dir_);
         GameObject* cam = GameObject::Create("Main Camera");
         cam->tag = "MainCamera";
         camera_ = cam->AddComponent<Camera>();
         camera_->backgroundColor = Color(0.3f, 0.3f, 0.3f, 1);
     }
-    void TearDown() override {
-        if (!dir_.empty()) std::filesystem::remove_all(dir_);
-    }
     ImageRGBA Shoot(const std::string& name) {
         host_.PumpEvents();
         engine_.Frame(1.0 / 60.0);
-        std::string path = (dir_ / (name + ".png")).string(), err;
+        std::string path = dir_ / (name + ".png"), err;
         EXPECT_TRUE(SaveScreenshot(engine_, path, err)) << err;
         ImageRGBA img;
         EXPECT_TRUE(LoadPngRGBA(path, img, &err)) << err;
@@ -79,7 +75,7 @@ protected:
     Engine engine_;
     SdlHost host_;
     Camera* camera_ = nullptr;
-    std::filesystem::path dir_;
+    TempDir dir_{"window"};
 };
 
 }  // namespace

@@ -6,7 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "InputTestSupport.h"
+#include "tests/engine/input/InputTestSupport.h"
+#include "tests/support/TempDir.h"
 #include "engine/backend/sdl/SdlGamepadsVirtual.h"
 #include "engine/backend/sdl/SdlHost.h"
 #include "engine/backend/sdl/SdlInput.h"
@@ -95,8 +96,8 @@ TEST_F(SdlGamepadTest, VirtualPadsPlugInPressAndUnplugThroughSdl) {
 
 TEST_F(SdlGamepadTest, TheMappingDatabaseIsLoadedBeforeControllersStart) {
     namespace fs = std::filesystem;
-    const fs::path dir = fs::path(::testing::TempDir()) / "fm_pad_db";
-    fs::create_directories(dir);
+    TempDir scratch("pad-db");
+    const fs::path dir = scratch.path();
     const std::string db = (dir / "gamecontrollerdb.txt").string();
     unsetenv("SDL_GAMECONTROLLERCONFIG_FILE");
 
@@ -134,7 +135,6 @@ TEST_F(SdlGamepadTest, TheMappingDatabaseIsLoadedBeforeControllersStart) {
         EXPECT_FALSE(g.IsPressed(GamepadButton::East));
     }
     EXPECT_EQ(log.Count("Controller mappings: "), 1);
-    fs::remove_all(dir);
 }
 
 TEST_F(SdlGamepadTest, ARepluggedSdlPadReturnsToItsPlayer) {
