@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
+#include <filesystem>
 #include <string>
 
 namespace {
@@ -99,6 +100,7 @@ TEST_F(SaveCommandTest, BadUsageIsOneLineAndExitCodeTwo) {
 // from a new game, and says so with its exit code.
 TEST_F(SaveCommandTest, AHandEditedStoreIsNeitherLostNorOverwritten) {
     ASSERT_EQ(Save("set PLAYER_MONEY 2500").code, 0);
+    namespace fs = std::filesystem;
     const fs::path store = dir / "prefs.txt";
     std::string text;
     {
