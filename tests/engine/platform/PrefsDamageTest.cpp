@@ -196,11 +196,13 @@ TEST_F(PrefsDamage, ADamagedMainFileIsNeverDestroyed) {
                 EXPECT_NE(PlayerPrefs::LoadProblem(), "");
 
                 PlayerPrefs::SetInt("after", 1);
+                LogCapture log;
                 const bool saved = PlayerPrefs::Save();
                 const std::vector<std::string> kept = KeptAside(home, main);
                 if (d.kind == Kind::NoPermission) {
                     // Unreadable: nothing is written, the file stays as it is.
                     EXPECT_FALSE(saved);
+                    EXPECT_TRUE(log.Has(LogType::Error, "not saving, can't open"));
                     EXPECT_TRUE(StillThere(d, main));
                     EXPECT_TRUE(kept.empty());
                 } else {
