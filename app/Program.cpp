@@ -21,6 +21,7 @@
 #include "engine/platform/LaunchOptions.h"
 #include "engine/platform/LocalClock.h"
 #include "engine/platform/PlayerPrefs.h"
+#include "game/round/StoryManager.h"
 #include "scenes/SceneRegistry.h"
 
 namespace {
@@ -120,6 +121,7 @@ int RunProgram(const std::string& programPath, const std::vector<std::string>& a
     }
     engine::LaunchOptions::Set(engine, std::move(launch));
 
+    if (o.stage) StoryManager::CurrentStage = StoryManager::ClampStage(*o.stage);
     engine::Debug::Log("Starting scene '" + start + "' (seed " + std::to_string(seed) + ")");
     engine.LoadSceneNow(start);
     engine::FrameStats stats = engine::RunFrameLoop(engine, backend->host(), loop);

@@ -24,7 +24,7 @@ int SpriteAtlasInput(const std::uint8_t* data, std::size_t size) {
         const auto& a = index.sprites[i];
         const auto& b = back.sprites[i];
         FUZZ_CHECK(a.name == b.name && a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h &&
-                   a.pivotX == b.pivotX && a.pivotY == b.pivotY);
+                   a.pivotX == b.pivotX && a.pivotY == b.pivotY && a.border == b.border);
     }
     FUZZ_CHECK(SpriteAtlas::FormatIndex(back) == written);
     return 0;

@@ -40,6 +40,23 @@ bool ReadNumber(const std::string& word, float& out) {
     return true;
 }
 
+// "border=l,r,t,b": nine-slice insets in pixels, each a whole finite number.
+bool ReadBorder(const std::string& word, SpriteBorder& out) {
+    static const std::string kKey = "border=";
+    if (word.rfind(kKey, 0) != 0) return false;
+    float v[4];
+    size_t from = kKey.size();
+    for (int i = 0; i < 4; ++i) {
+        const size_t comma = i < 3 ? word.find(',', from) : word.size();
+        if (comma == std::string::npos || !ReadNumber(word.substr(from, comma - from), v[i])) {
+            return false;
+        }
+        from = comma + 1;
+    }
+    out = {v[0], v[1], v[2], v[3]};
+    return true;
+}
+
 std::string WriteNumber(float v) {
     char buf[32];
     auto [end, ec] = std::to_chars(buf, buf + sizeof buf, v);
@@ -77,11 +94,26 @@ SpriteAtlas::Index SpriteAtlas::ParseIndex(const std::string& text) {
         e.line = number;
         e.name = w[0];
         float* fields[] = {&e.x, &e.y, &e.w, &e.h, &e.pivotX, &e.pivotY};
-        bool ok = w.size() == 7;
+        bool ok = w.size() >= 7;
         for (size_t k = 0; ok && k < 6; ++k) ok = ReadNumber(w[k + 1], *fields[k]);
         if (!ok) {
             complain("expected 'name x y w h pivot_x pivot_y'");
             continue;
+        }
+        bool extraOk = true;
+        for (size_t k = 7; k < w.size(); ++k) {
+            if (!ReadBorder(w[k], e.border)) {
+                complain("sprite '" + e.name + "': unexpected '" + w[k] +
+                         "' (only border=left,right,top,bottom may follow the pivot)");
+                extraOk = false;
+            }
+        }
+        if (!extraOk) continue;
+        const SpriteBorder& b = e.border;
+        if (b.left < 0 || b.right < 0 || b.top < 0 || b.bottom < 0 || b.left + b.right > e.w ||
+            b.top + b.bottom > e.h) {
+            complain("sprite '" + e.name + "' has a border larger than itself; drawn unsliced");
+            e.border = {};
         }
         if (e.w <= 0 || e.h <= 0 || e.x < 0 || e.y < 0) {
             complain("sprite '" + e.name + "' has an empty or negative rect");
@@ -101,6 +133,11 @@ std::string SpriteAtlas::FormatIndex(const Index& index) {
     for (const IndexLine& e : index.sprites) {
         out += e.name;
         for (float v : {e.x, e.y, e.w, e.h, e.pivotX, e.pivotY}) out += " " + WriteNumber(v);
+        const SpriteBorder& b = e.border;
+        if (!(b == SpriteBorder{})) {
+            out += " border=" + WriteNumber(b.left) + "," + WriteNumber(b.right) + "," +
+                   WriteNumber(b.top) + "," + WriteNumber(b.bottom);
+        }
         out += "\n";
     }
     return out;
@@ -137,6 +174,7 @@ std::shared_ptr<SpriteAtlas> SpriteAtlas::Parse(const std::string& text,
         // Atlas files measure the pivot from the sprite's top-left corner, as the art generator
         // writes it (0.5 1 is the bottom centre); sprites measure it from the bottom-left.
         e.pivot = {l.pivotX, 1.0f - l.pivotY};
+        e.border = l.border;
         atlas->Add(e, ppu);
     }
     return atlas;
@@ -155,7 +193,9 @@ std::shared_ptr<SpriteAtlas> SpriteAtlas::FromTexture(std::shared_ptr<Texture> s
 }
 
 void SpriteAtlas::Add(const Entry& e, float ppu) {
-    sprites_[e.name] = Sprite::Create(texture_, e.rect, e.pivot, ppu, e.name);
+    auto sprite = Sprite::Create(texture_, e.rect, e.pivot, ppu, e.name);
+    sprite->border = e.border;
+    sprites_[e.name] = std::move(sprite);
 }
 
 std::vector<std::string> SpriteAtlas::names() const {

@@ -12,29 +12,33 @@ namespace engine {
 
 // The sprites of one sheet. The index file beside the sheet reads
 //     sheet items.png
-//     name x y w h pivot_x pivot_y
-// one sprite per line: its pixel rect (origin at the sheet's top-left) and pivot (0..1 from the
-// sprite's bottom-left). Blank lines and lines starting with '#' are skipped. A sprite that is
-// asked for but missing comes back as a visible placeholder, with one log line per name.
+//     name x y w h pivot_x pivot_y [border=left,right,top,bottom]
+// one sprite per line: its pixel rect (origin at the sheet's top-left), pivot (0..1 from the
+// sprite's top-left, as the art generator writes it) and, for panels and frames that stretch,
+// optional nine-slice insets in pixels. Blank lines and lines starting with '#' are skipped. A
+// sprite that is asked for but missing comes back as a visible placeholder, with one log line per
+// name.
 class SpriteAtlas {
 public:
     struct Entry {
         std::string name;
         Rect rect;
         Vector2 pivot{0.5f, 0.5f};
+        SpriteBorder border;
     };
 
     // An index file as it is written: each sprite's rect and its pivot from the top-left.
     struct IndexLine {
         std::string name;
         float x = 0, y = 0, w = 0, h = 0, pivotX = 0, pivotY = 0;
+        SpriteBorder border;
         int line = 0;  // where it stands in the file
     };
     struct Index {
         bool haveSheet = false;
         std::string sheet;
         std::vector<IndexLine> sprites;     // the good lines, each name once
-        std::vector<std::string> problems;  // "line N: ..." for every line left out
+        std::vector<std::string> problems;  // "line N: ..." for every line left out or mended
     };
     // Reads an index text: every number a whole word and finite, each name once (the first
     // counts). Stops at a first line that is not "sheet <file>".

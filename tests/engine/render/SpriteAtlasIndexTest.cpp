@@ -41,4 +41,15 @@ TEST(SpriteAtlasIndex, EveryNumberIsAWholeFiniteWord) {
     EXPECT_EQ(SpriteAtlas::FormatIndex(index), "sheet items.png\npotion 2 4 32 48 0.5 0.9583\n");
 
     EXPECT_FALSE(SpriteAtlas::ParseIndex("potion 1 2 3 4 0 0\n").haveSheet);
+
+    // Nine-slice insets are whole numbers too, and written back as they were read.
+    const std::string panels =
+        "sheet ui.png\npanel 0 0 48 32 0.5 0.5 border=16,12,8,4\nslid 0 0 8 8 0 0 "
+        "border=1.5.5,1,1,1\n";
+    const SpriteAtlas::Index ui = SpriteAtlas::ParseIndex(panels);
+    ASSERT_EQ(ui.sprites.size(), 1u);
+    EXPECT_EQ(ui.sprites[0].border, (engine::SpriteBorder{16, 12, 8, 4}));
+    EXPECT_EQ(ui.problems.size(), 1u);
+    EXPECT_EQ(SpriteAtlas::FormatIndex(ui),
+              "sheet ui.png\npanel 0 0 48 32 0.5 0.5 border=16,12,8,4\n");
 }
