@@ -8,6 +8,13 @@
 #include "game/menus/LocaManager.h"
 
 void LocaText::Awake() {
+    Bind();
+    TranslateText();
+}
+
+void LocaText::Bind() {
+    if (bound_) return;
+    bound_ = true;
     engine::GameObject* go = gameObject();
     if (engine::Text* label = go->GetComponent<engine::Text>()) {
         text = label;
@@ -21,10 +28,10 @@ void LocaText::Awake() {
         }
         if (!manager) manager = engine::FindObjectOfType<LocaManager>(true);
     }
-    TranslateText();
 }
 
 void LocaText::TranslateText() {
+    Bind();
     if (text && manager) {
         text->text = LocaManager::TranslateText(Alias);
         text->font = manager->CurrentFont();

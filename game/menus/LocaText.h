@@ -30,4 +30,10 @@ public:
     void TranslateText();
 
     void Awake() override;
+
+private:
+    // Takes the label and the aliases once: at creation, or at the first translation of a label
+    // on an object that has not been active yet.
+    void Bind();
+    bool bound_ = false;
 };
