@@ -8,6 +8,9 @@
 #include "game/menus/LocaManager.h"
 
 void LocaText::Awake() {
+    // A label translated while its object was still hidden is done; translating it again now
+    // would undo what code wrote into it since.
+    if (bound_) return;
     Bind();
     TranslateText();
 }

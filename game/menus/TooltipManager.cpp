@@ -8,6 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/render/TextLayout.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/core/SaveFileManager.h"
@@ -126,6 +127,11 @@ void TooltipManager::Show(const std::string& text) {
     engine::GameObject* box = ToolTipObject.get();
     if (!box) return;
     box->SetActive(true);
+    // The box never catches the pointer: appearing under it would take the pointer off the
+    // element it explains and hide it again.
+    for (engine::Graphic* g : box->GetComponentsInChildren<engine::Graphic>(true)) {
+        g->raycastTarget = false;
+    }
     RectTransform* boxRect = box->GetComponent<RectTransform>();
     if (!label || !boxRect) return;
     // The box fits the text: as wide as its longest line up to MaxWidth, then as tall as the
