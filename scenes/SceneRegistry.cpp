@@ -4,6 +4,7 @@
 #include "engine/core/SceneManager.h"
 #include "scenes/EngineDemoScene.h"
 #include "scenes/EngineShowcaseScene.h"
+#include "scenes/LocaDemoScene.h"
 #include "scenes/PresentationDemoScene.h"
 
 void RegisterScenes(engine::Engine& engine) {
@@ -14,4 +15,5 @@ void RegisterScenes(engine::Engine& engine) {
     engine.RegisterScene(kDemoScene, BuildEngineDemoScene);
     engine.RegisterScene(kShowcaseScene, BuildEngineShowcaseScene);
     engine.RegisterScene(kPresentationDemoScene, BuildPresentationDemoScene);
+    engine.RegisterScene(kLocaDemoScene, BuildLocaDemoScene);
 }
