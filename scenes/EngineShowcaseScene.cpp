@@ -9,6 +9,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Mathf.h"
 #include "engine/core/Time.h"
+#include "engine/platform/Assets.h"
 #include "engine/render/Animator.h"
 #include "engine/render/Antialiasing.h"
 #include "engine/render/Bloom.h"
@@ -452,6 +453,11 @@ void BuildInterface(World& w) {
 
     auto* events = GameObject::Create("EventSystem")->AddComponent<EventSystem>();
     events->firstSelectedGameObject = burst->gameObject();
+    // Keys and pads see where they are: the ui sheet's frame around the selected widget.
+    if (Assets::Exists("sprites/ui.atlas")) {
+        auto ui = SpriteAtlas::Load("sprites/ui.atlas");
+        if (ui->Has("ui_selection_frame")) events->focusFrame.sprite = ui->GetSprite("ui_selection_frame");
+    }
 }
 
 }  // namespace

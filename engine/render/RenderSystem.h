@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -71,14 +72,17 @@ private:
     std::map<std::string, std::shared_ptr<SpriteAtlas>> atlases_;
     std::shared_ptr<Texture> placeholder_;
     std::shared_ptr<Sprite> particle_;
+    // One renderer's records in the staging list, with what sorts them.
+    static std::uint64_t SortKey(int sortingOrder, float z);
     struct SortItem {
-        int order;
-        float z;
+        std::uint64_t key;  // SortKey(sortingOrder, z)
         unsigned sequence;
-        Renderer* renderer;
-        Vector3 position;
+        int firstRecord;
+        int recordCount;
     };
     std::vector<SortItem> sortScratch_;
+    DrawList stage_;
+    std::vector<int> textureMap_;  // staging texture slot -> frame slot (-2: not yet)
 };
 
 }  // namespace engine

@@ -24,7 +24,9 @@ SdlRenderDevice::SdlRenderDevice(SDL_Renderer* renderer)
     }
 }
 
-SdlRenderDevice::~SdlRenderDevice() { Shutdown(); }
+SdlRenderDevice::~SdlRenderDevice() {
+    Shutdown();
+}
 
 void SdlRenderDevice::Shutdown() {
     if (!renderer_) return;
@@ -124,8 +126,8 @@ void SdlRenderDevice::Draw(const DrawList& frame) {
     // Image effects need the world in a target of its own. Smooth scaling draws it at the full
     // logical size and scales it down (or up) bilinearly; otherwise it is drawn at the window's
     // size, so no pixel is drawn that is not shown.
-    bool wantTarget = post.bloom || post.contrast || post.antialiasing ||
-                      post.chromaticAberration > 0.0f;
+    bool wantTarget =
+        post.bloom || post.contrast || post.antialiasing || post.chromaticAberration > 0.0f;
     int tw = post.antialiasing ? frame.logicalWidth : std::max(1, static_cast<int>(lb.width));
     int th = post.antialiasing ? frame.logicalHeight : std::max(1, static_cast<int>(lb.height));
     bool useTarget = wantTarget && EnsureScene(tw, th);
@@ -206,8 +208,14 @@ void SdlRenderDevice::DrawRecords(const DrawList& frame, bool ui) {
             }
             ++j;
         }
+        // The run's vertices: world records are in drawing order but their vertices are in
+        // the order the renderers drew them, so the run spans its records' lowest to highest.
         int v0 = first.firstVertex;
-        int v1 = recs[j - 1].firstVertex + recs[j - 1].vertexCount;
+        int v1 = first.firstVertex + first.vertexCount;
+        for (size_t k = i + 1; k < j; ++k) {
+            v0 = std::min(v0, recs[k].firstVertex);
+            v1 = std::max(v1, recs[k].firstVertex + recs[k].vertexCount);
+        }
         // The run's indices are one stretch of the frame's; they count from the run's first
         // vertex (already so when that is the frame's first).
         const int i0 = first.firstIndex;
