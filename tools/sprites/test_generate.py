@@ -94,7 +94,7 @@ class GeneratorTest(unittest.TestCase):
         for k in range(11):
             for f in ("stand", "idle", "walk1", "walk2"):
                 need += ["player_skin%d_%s_body" % (k, f), "player_skin%d_%s_clothing" % (k, f)]
-            need += ["customer_look%d_walk1" % k, "customer_look%d_walk2" % k]
+            need += ["customer_look%d_walk%d" % (k, f) for f in range(1, 5)]
         for kind in ("thief", "thief_elite", "ghost", "ghost_elite"):
             need += ["enemy_%s_%s" % (kind, f) for f in
                      ("idle1", "idle2", "walk1", "walk2", "steal", "flee")]
