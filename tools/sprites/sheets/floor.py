@@ -8,7 +8,7 @@ import math
 
 from pixel.atlas import Sheet
 from pixel.canvas import Canvas, mix, hash2, shade
-from .shapes import box, cylinder, bricks, ground_shadow
+from .shapes import box, cylinder, bricks, ground_shadow, soft_glow
 
 
 def cell_pivot(c):
@@ -584,7 +584,7 @@ def prop_candles(P):
         c.put(x, top - 3, P["fire"][0])
     obj = _finish(P, c, (16, 36.5, 8, 2))
     glow = Canvas(32, 40)
-    glow.ellipse(16, 12, 13, 9, P["fire"][0][:3] + (40,))
+    soft_glow(glow, 16, 13, 14, 11, P["fire"][0], P["fire"][2], peak=120)
     out = Canvas(32, 40)
     out.blit(glow, 0, 0)
     out.blit(obj, 0, 0)
