@@ -1,6 +1,7 @@
 // A shop floor's physics: 400 floor tiles, 60 stations with trigger areas, 30 items lying
 // about and 4 walking players with three interaction triggers each. Measures one engine frame
-// with one physics step and its reports, and the two queries the floor uses most.
+// with one physics step and its reports, and the two queries the floor uses most (between steps
+// nothing moved, so they need no sync; after a move they sync first).
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -95,6 +96,21 @@ void PutDownCheck(benchmark::State& state) {
     }
 }
 BENCHMARK(PutDownCheck)->Unit(benchmark::kMicrosecond);
+
+// The same check when a player moved since the last one: the world syncs first.
+void PutDownCheckAfterAMove(benchmark::State& state) {
+    Engine e;
+    BuildFloor();
+    e.Frame(0.02);
+    Transform* player = GameObject::Find("Player")->transform();
+    int i = 0;
+    for (auto _ : state) {
+        player->set_position({4.0f + float(i % 2) * 0.01f, 0.5f, 5});
+        auto found = Physics::OverlapSphere({float(i++ % 20), 0, 5}, 0.2f);
+        benchmark::DoNotOptimize(found.data());
+    }
+}
+BENCHMARK(PutDownCheckAfterAMove)->Unit(benchmark::kMicrosecond);
 
 void GuardRay(benchmark::State& state) {
     Engine e;

@@ -16,7 +16,8 @@ AudioMixer& AudioMixer::Of(Engine& engine) {
     if (AudioMixer* m = engine.Service<AudioMixer>()) return *m;
     AudioMixer* m = engine.SetService(std::make_shared<AudioMixer>(engine.time().realtime));
     Engine* e = &engine;
-    engine.AddSystem(FramePhase::FrameStart, -50, [m, e] { m->Advance(e->time().realtime); });
+    engine.AddSystem(FramePhase::FrameStart, FrameOrder::AudioMixer,
+                     [m, e] { m->Advance(e->time().realtime); });
     return *m;
 }
 

@@ -2,13 +2,25 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
+#include "engine/core/detail/EngineInternals.h"
 
 namespace engine {
 
-Component::Component() = default;
+Component::Component() : Object(new detail::ComponentRecord) {}
 Component::~Component() = default;
 
-void Component::DropHook(int hook) { Engine::Current().DropHook(this, hook); }
+using detail::EngineInternals;
+
+// The empty defaults take the component off that hook's list.
+void Component::Update() {
+    EngineInternals::DropHook(Engine::Current(), this, UpdateHook::Update);
+}
+void Component::FixedUpdate() {
+    EngineInternals::DropHook(Engine::Current(), this, UpdateHook::FixedUpdate);
+}
+void Component::LateUpdate() {
+    EngineInternals::DropHook(Engine::Current(), this, UpdateHook::LateUpdate);
+}
 
 Transform* Component::transform() const { return gameObject_->transform(); }
 const std::string& Component::tag() const { return gameObject_->tag; }
@@ -25,12 +37,16 @@ Coroutine Component::StartCoroutine(Routine routine) {
                           "' is inactive!");
         return Coroutine{};
     }
-    return Coroutine{Engine::Current().routines().Start(this, std::move(routine))};
+    return Coroutine{EngineInternals::Routines(Engine::Current()).Start(this, std::move(routine))};
 }
 
-void Component::StopCoroutine(const Coroutine& c) { Engine::Current().routines().Stop(c.state()); }
+void Component::StopCoroutine(const Coroutine& c) {
+    EngineInternals::Routines(Engine::Current()).Stop(c.state());
+}
 
-void Component::StopAllCoroutines() { Engine::Current().routines().StopAllOf(this, false); }
+void Component::StopAllCoroutines() {
+    EngineInternals::Routines(Engine::Current()).StopAllOf(this, false);
+}
 
 namespace {
 Routine DelayedCall(std::function<void()> fn, float seconds, float repeat) {
@@ -44,39 +60,39 @@ Routine DelayedCall(std::function<void()> fn, float seconds, float repeat) {
 }  // namespace
 
 void Component::Invoke(std::function<void()> fn, float seconds, std::string id) {
-    Engine::Current().routines().Start(this, DelayedCall(std::move(fn), seconds, 0.0f), true,
-                                       std::move(id));
+    EngineInternals::Routines(Engine::Current())
+        .Start(this, DelayedCall(std::move(fn), seconds, 0.0f), true, std::move(id));
 }
 
 void Component::InvokeRepeating(std::function<void()> fn, float seconds, float repeat,
                                 std::string id) {
-    Engine::Current().routines().Start(this, DelayedCall(std::move(fn), seconds, repeat), true,
-                                       std::move(id));
+    EngineInternals::Routines(Engine::Current())
+        .Start(this, DelayedCall(std::move(fn), seconds, repeat), true, std::move(id));
 }
 
 void Component::CancelInvoke() {
-    auto list = routines_;
+    auto list = record().routines;
     for (auto& s : list) {
-        if (s->isInvoke) Engine::Current().routines().Stop(s);
+        if (s->isInvoke) EngineInternals::Routines(Engine::Current()).Stop(s);
     }
 }
 
 void Component::CancelInvoke(const std::string& id) {
-    auto list = routines_;
+    auto list = record().routines;
     for (auto& s : list) {
-        if (s->isInvoke && s->invokeId == id) Engine::Current().routines().Stop(s);
+        if (s->isInvoke && s->invokeId == id) EngineInternals::Routines(Engine::Current()).Stop(s);
     }
 }
 
 bool Component::IsInvoking() const {
-    for (auto& s : routines_) {
+    for (auto& s : record().routines) {
         if (s->isInvoke && !s->done) return true;
     }
     return false;
 }
 
 bool Component::IsInvoking(const std::string& id) const {
-    for (auto& s : routines_) {
+    for (auto& s : record().routines) {
         if (s->isInvoke && !s->done && s->invokeId == id) return true;
     }
     return false;
@@ -86,12 +102,7 @@ void Behaviour::set_enabled(bool value) {
     if (enabled_ == value) return;
     enabled_ = value;
     if (!gameObject()) return;
-    Engine& e = Engine::Current();
-    if (e.building()) {
-        e.DeferLifecycle(gameObject());  // synced when the build ends
-    } else {
-        e.SyncComponent(this);
-    }
+    EngineInternals::ComponentChanged(Engine::Current(), this);
 }
 
 }  // namespace engine

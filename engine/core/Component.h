@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/ComponentType.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
 
@@ -15,6 +16,18 @@ class Transform;
 class Collider;
 struct Collision;
 class DumpWriter;
+
+namespace detail {
+// A component's lifecycle bookkeeping, kept in its record (see ObjectRecord).
+struct ComponentRecord : ObjectRecord {
+    bool awoken = false;
+    bool onEnabled = false;  // OnEnable ran and OnDisable has not
+    bool started = false;
+    bool startQueued = false;
+    int hookSlot[3] = {-1, -1, -1};  // places in the engine's update lists
+    std::vector<std::shared_ptr<RoutineState>> routines;
+};
+}  // namespace detail
 
 // A piece of behaviour or data attached to a game object. The engine calls the lifecycle hooks:
 // Awake when the object first becomes active, OnEnable each time the component becomes active
@@ -65,9 +78,9 @@ public:
     virtual void OnEnable() {}
     virtual void Start() {}
     // The empty defaults take the component off the engine's list for that hook.
-    virtual void Update() { DropHook(1); }
-    virtual void FixedUpdate() { DropHook(0); }
-    virtual void LateUpdate() { DropHook(2); }
+    virtual void Update();
+    virtual void FixedUpdate();
+    virtual void LateUpdate();
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
 
@@ -83,19 +96,18 @@ public:
     virtual void DumpFields(DumpWriter& out) const {}
 
 private:
-    void DropHook(int hook);
     friend class Engine;
     friend class GameObject;
     friend class RoutineScheduler;
     friend class UpdateList;
+    friend struct detail::ComponentCast;
+
+    detail::ComponentRecord& record() const {
+        return *static_cast<detail::ComponentRecord*>(record_);
+    }
 
     GameObject* gameObject_ = nullptr;
-    bool awoken_ = false;
-    bool onEnabled_ = false;  // OnEnable ran and OnDisable has not
-    bool started_ = false;
-    bool startQueued_ = false;
-    int hookSlot_[3] = {-1, -1, -1};  // places in the engine's update lists
-    std::vector<std::shared_ptr<RoutineState>> routines_;
+    const detail::ComponentType* type_ = nullptr;  // set by AddComponent
 };
 
 // A component that can be switched on and off.
@@ -114,6 +126,18 @@ private:
 #include "engine/core/GameObject.h"
 
 namespace engine {
+
+template <class T>
+T* detail::ComponentCast::To(Component* c) {
+    // static_cast is valid when T is a Component reached through single non-virtual bases,
+    // which is what a simple chain that contains T guarantees.
+    if constexpr (requires(Component * p) { static_cast<T*>(p); }) {
+        if (const ComponentType* type = c->type_; type && type->simple()) {
+            return type->IsA(typeid(T)) ? static_cast<T*>(c) : nullptr;
+        }
+    }
+    return dynamic_cast<T*>(c);
+}
 
 template <class T>
 T* Component::GetComponent() const {

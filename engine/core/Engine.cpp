@@ -47,7 +47,7 @@ Engine* Engine::TryCurrent() { return g_current; }
 
 // ---------------------------------------------------------------- systems
 
-int Engine::AddSystem(FramePhase phase, int order, std::function<void()> fn) {
+int Engine::AddSystem(FramePhase phase, FrameOrder order, std::function<void()> fn) {
     int id = nextSystemId_++;
     systems_.push_back({id, phase, order, std::move(fn)});
     std::stable_sort(systems_.begin(), systems_.end(), [](const System& a, const System& b) {
@@ -92,7 +92,7 @@ void Engine::Frame(double realDelta) {
         t.accumulator -= t.fixedDeltaTime;
         t.fixedTime += t.fixedDeltaTime;
         t.inFixedStep = true;
-        updates_.Run(UpdateList::kFixedUpdate);
+        updates_.Run(UpdateHook::FixedUpdate);
         RunSystems(FramePhase::PhysicsStep);
         routines_.Tick(RoutineScheduler::Pass::AfterFixedStep, t.time, t.realtime, t.frameCount);
         t.inFixedStep = false;
@@ -101,10 +101,10 @@ void Engine::Frame(double realDelta) {
     if (steps == maxSteps) t.accumulator = std::min(t.accumulator, t.fixedDeltaTime);
 
     RunPendingStarts();
-    updates_.Run(UpdateList::kUpdate);
+    updates_.Run(UpdateHook::Update);
     routines_.Tick(RoutineScheduler::Pass::AfterUpdate, t.time, t.realtime, t.frameCount);
     ProcessDelayedDestroys();
-    updates_.Run(UpdateList::kLateUpdate);
+    updates_.Run(UpdateHook::LateUpdate);
     RunSystems(FramePhase::Render);
     routines_.Tick(RoutineScheduler::Pass::EndOfFrame, t.time, t.realtime, t.frameCount);
     ProcessDestroys();
@@ -123,10 +123,10 @@ void Engine::RunPendingStarts() {
         pendingStart_.clear();
         for (auto& ref : list) {
             Component* c = ref.get();
-            if (!c || c->started_) continue;
-            c->startQueued_ = false;
-            if (!c->onEnabled_) continue;  // queued again when it is next enabled
-            c->started_ = true;
+            if (!c || c->record().started) continue;
+            c->record().startQueued = false;
+            if (!c->record().onEnabled) continue;  // queued again when it is next enabled
+            c->record().started = true;
             updates_.Refresh(c);
             c->Start();
         }
@@ -150,28 +150,28 @@ void Engine::SyncComponent(Component* c) {
     if (c->IsDestroyed() || !go) return;
     const bool active = go->activeInHierarchy_ && !go->destroying_;
     if (active) {
-        if (!c->awoken_) {
-            c->awoken_ = true;
+        if (!c->record().awoken) {
+            c->record().awoken = true;
             c->Awake();
             if (!go->activeInHierarchy_ || go->destroying_) return;  // Awake deactivated it
         }
         const bool wantOn = c->IsEnabledSelf();
-        if (wantOn && !c->onEnabled_) {
-            c->onEnabled_ = true;
+        if (wantOn && !c->record().onEnabled) {
+            c->record().onEnabled = true;
             updates_.Refresh(c);
-            if (!c->started_ && !c->startQueued_) {
-                c->startQueued_ = true;
+            if (!c->record().started && !c->record().startQueued) {
+                c->record().startQueued = true;
                 pendingStart_.emplace_back(c);
             }
             c->OnEnable();
-        } else if (!wantOn && c->onEnabled_) {
-            c->onEnabled_ = false;
+        } else if (!wantOn && c->record().onEnabled) {
+            c->record().onEnabled = false;
             updates_.Refresh(c);
             c->OnDisable();
         }
     } else {
-        if (c->onEnabled_) {
-            c->onEnabled_ = false;
+        if (c->record().onEnabled) {
+            c->record().onEnabled = false;
             updates_.Refresh(c);
             c->OnDisable();
         }
@@ -245,8 +245,8 @@ void Engine::Destroy(Object* obj, float delaySeconds) {
                         "'; destroy the game object instead");
         return;
     }
-    if (obj->pendingDestroy_) return;
-    obj->pendingDestroy_ = true;
+    if (obj->record_->pendingDestroy) return;
+    obj->record_->pendingDestroy = true;
     pendingDestroy_.emplace_back(obj);
 }
 
@@ -281,7 +281,7 @@ void Engine::ProcessDestroys() {
 }
 
 void Engine::CallOnDestroy(Component* c) {
-    if (c->awoken_) c->OnDestroy();
+    if (c->record().awoken) c->OnDestroy();
 }
 
 void Engine::DestroyObjectNow(GameObject* go) {
@@ -292,8 +292,8 @@ void Engine::DestroyObjectNow(GameObject* go) {
     for (GameObject* g : tree) {
         for (size_t i = 0; i < g->components_.size(); ++i) {
             Component* c = g->components_[i].get();
-            if (c->onEnabled_) {
-                c->onEnabled_ = false;
+            if (c->record().onEnabled) {
+                c->record().onEnabled = false;
                 updates_.Refresh(c);
                 c->OnDisable();
             }
@@ -317,8 +317,8 @@ void Engine::DestroyObjectNow(GameObject* go) {
 void Engine::DestroyComponentNow(Component* c) {
     GameObject* go = c->gameObject_;
     if (c->IsDestroyed() || !go || go->destroying_) return;
-    if (c->onEnabled_) {
-        c->onEnabled_ = false;
+    if (c->record().onEnabled) {
+        c->record().onEnabled = false;
         updates_.Refresh(c);
         c->OnDisable();
     }

@@ -17,8 +17,13 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/core/UpdateList.h"
+#include "engine/core/detail/SlabPool.h"
 
 namespace engine {
+
+namespace detail {
+struct EngineInternals;
+}
 
 using SceneBuilder = std::function<void(Scene& scene)>;
 
@@ -40,10 +45,12 @@ public:
 
     TimeState& time() { return time_; }
     const TimeState& time() const { return time_; }
-    RoutineScheduler& routines() { return routines_; }
+    // Counts every change of any transform's local pose or parent: systems that mirror poses
+    // (physics) compare it to skip work when nothing moved.
+    unsigned long long transformChanges() const { return transformChanges_; }
 
-    // Systems: callbacks run at a phase of every frame, in ascending order.
-    int AddSystem(FramePhase phase, int order, std::function<void()> fn);
+    // Systems: callbacks run at a phase of every frame, in the order FrameOrder gives.
+    int AddSystem(FramePhase phase, FrameOrder order, std::function<void()> fn);
     void RemoveSystem(int id);
 
     // Services: one shared instance per type (the physics world, the input state, ...).
@@ -89,15 +96,6 @@ public:
     void RequestQuit() { quitRequested_ = true; }
     bool quitRequested() const { return quitRequested_; }
 
-    // Lifecycle plumbing used by GameObject, Component and Transform.
-    void OnComponentAdded(Component* c);
-    void SyncLifecycle(GameObject* go);
-    void SyncComponent(Component* c);
-    bool building() const { return buildDepth_ > 0; }
-    // Inside a build: the object's lifecycle is brought up to date when the build ends.
-    void DeferLifecycle(GameObject* go) { pendingActivation_.push_back(go); }
-    void DropHook(Component* c, int hook) { updates_.Drop(c, static_cast<UpdateList::Hook>(hook)); }
-
     // While a scope is open, new objects and components wait with Awake/OnEnable until the
     // outermost scope closes, so builders can fill fields first.
     class BuildScope {
@@ -112,6 +110,15 @@ public:
     };
 
 private:
+    // The lifecycle plumbing, for GameObject, Component and the routines only.
+    friend struct detail::EngineInternals;
+    void OnComponentAdded(Component* c);
+    void SyncLifecycle(GameObject* go);
+    void SyncComponent(Component* c);
+    bool building() const { return buildDepth_ > 0; }
+    // Inside a build: the object's lifecycle is brought up to date when the build ends.
+    void DeferLifecycle(GameObject* go) { pendingActivation_.push_back(go); }
+
     void RunSystems(FramePhase phase);
     void RunPendingStarts();
     void ProcessDelayedDestroys();
@@ -125,7 +132,7 @@ private:
     struct System {
         int id;
         FramePhase phase;
-        int order;
+        FrameOrder order;
         std::function<void()> fn;
     };
     struct DelayedDestroy {
@@ -133,6 +140,7 @@ private:
         double at;
     };
 
+    detail::SlabPool slabs_;  // first: every object and routine frame goes back to it
     Engine* previous_ = nullptr;
     TimeState time_;
     RoutineScheduler routines_;
@@ -158,6 +166,7 @@ private:
     std::vector<std::pair<int, std::function<void(Scene&)>>> sceneLoadedListeners_;
     int nextListenerId_ = 1;
     bool quitRequested_ = false;
+    unsigned long long transformChanges_ = 0;
 };
 
 // The usual free helpers over the current engine.

@@ -1,6 +1,7 @@
 #include "engine/core/GameObject.h"
 
 #include "engine/core/Engine.h"
+#include "engine/core/detail/EngineInternals.h"
 
 namespace engine {
 
@@ -18,13 +19,17 @@ GameObject* GameObject::Create(std::string name, Transform* parent) {
     return Engine::Current().CreateGameObject(std::move(name), parent);
 }
 
+void GameObject::SetType(Component* c, const detail::ComponentType& type) {
+    c->type_ = &type;
+}
+
 void GameObject::Attach(std::unique_ptr<Component> c) {
     Component* raw = c.get();
     raw->gameObject_ = this;
     raw->name = name;
     components_.push_back(std::move(c));
     if (!transform_) transform_ = dynamic_cast<Transform*>(raw);
-    Engine::Current().OnComponentAdded(raw);
+    detail::EngineInternals::ComponentAdded(Engine::Current(), raw);
 }
 
 void GameObject::RecomputeActive() {
@@ -37,12 +42,7 @@ void GameObject::SetActive(bool value) {
     if (activeSelf_ == value) return;
     activeSelf_ = value;
     RecomputeActive();
-    Engine& e = Engine::Current();
-    if (e.building()) {
-        e.DeferLifecycle(this);  // synced when the build ends
-        return;
-    }
-    e.SyncLifecycle(this);
+    detail::EngineInternals::ObjectChanged(Engine::Current(), this);
 }
 
 void GameObject::OnParentChanged() {
@@ -57,12 +57,7 @@ void GameObject::OnParentChanged() {
         }
     }
     RecomputeActive();
-    Engine& e = Engine::Current();
-    if (e.building()) {
-        e.DeferLifecycle(this);
-    } else {
-        e.SyncLifecycle(this);
-    }
+    detail::EngineInternals::ObjectChanged(Engine::Current(), this);
 }
 
 namespace {

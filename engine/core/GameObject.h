@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/ComponentType.h"
 #include "engine/core/Object.h"
 
 namespace engine {
@@ -38,13 +39,14 @@ public:
     T* AddComponent(Args&&... args) {
         auto c = std::make_unique<T>(std::forward<Args>(args)...);
         T* raw = c.get();
+        SetType(raw, detail::ComponentType::Of<T>());
         Attach(std::move(c));
         return raw;
     }
     template <class T>
     T* GetComponent() const {
         for (const auto& c : components_) {
-            if (T* t = dynamic_cast<T*>(c.get())) return t;
+            if (T* t = detail::ComponentCast::To<T>(c.get())) return t;
         }
         return nullptr;
     }
@@ -52,7 +54,7 @@ public:
     std::vector<T*> GetComponents() const {
         std::vector<T*> out;
         for (const auto& c : components_) {
-            if (T* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+            if (T* t = detail::ComponentCast::To<T>(c.get())) out.push_back(t);
         }
         return out;
     }
@@ -81,6 +83,7 @@ private:
     friend class SceneManager;
     explicit GameObject(std::string name);
     void Attach(std::unique_ptr<Component> c);
+    static void SetType(Component* c, const detail::ComponentType& type);
     void OnParentChanged();
     void RecomputeActive();
     template <class T>
@@ -105,7 +108,7 @@ void GameObject::CollectInChildren(std::vector<T*>& out, bool includeInactive,
                                    bool firstOnly) const {
     if (!includeInactive && !activeInHierarchy_) return;
     for (const auto& c : components_) {
-        if (T* t = dynamic_cast<T*>(c.get())) {
+        if (T* t = detail::ComponentCast::To<T>(c.get())) {
             out.push_back(t);
             if (firstOnly) return;
         }

@@ -5,19 +5,20 @@
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
 #include "engine/core/RoutineState.h"
+#include "engine/core/detail/EngineInternals.h"
 
 namespace engine {
 
 namespace {
-RoutineWait& SetWait(Routine::Handle h, RoutineWait::Kind kind, double until = 0.0) {
-    Engine& e = Engine::Current();
-    RoutineState* s = h.promise().state;
-    s->SetWait(kind, until);
-    RoutineWait& w = s->wait;
-    if (kind == RoutineWait::Kind::EndOfFrame || kind == RoutineWait::Kind::FixedUpdate) {
-        e.routines().Park(*s);
-    }
-    return w;
+// Waits that end at a pass of their own wait in that pass's short list.
+void SetParkedWait(Routine::Handle h, RoutineWait::Kind kind) {
+    h.promise().SetWait(kind, 0.0);
+    detail::EngineInternals::Routines(Engine::Current()).Park(*h.promise().state);
+}
+// Waits for another routine, named in the record.
+void SetRoutineWait(Routine::Handle h, std::shared_ptr<RoutineState> other) {
+    h.promise().SetWait(RoutineWait::Kind::Routine, 0.0);
+    h.promise().state->other = std::move(other);
 }
 }  // namespace
 
@@ -31,6 +32,13 @@ void Routine::promise_type::unhandled_exception() noexcept {
     }
 }
 
+void* Routine::promise_type::operator new(std::size_t size) {
+    return detail::EngineInternals::AllocateSmall(size);
+}
+void Routine::promise_type::operator delete(void* p, std::size_t size) {
+    detail::EngineInternals::FreeSmall(p, size);
+}
+
 bool Coroutine::IsRunning() const { return state_ && !state_->done; }
 
 Coroutine::Awaiter Coroutine::operator co_await() const { return Awaiter{state_}; }
@@ -38,7 +46,7 @@ Coroutine::Awaiter Coroutine::operator co_await() const { return Awaiter{state_}
 bool Coroutine::Awaiter::await_ready() const noexcept { return !other || other->done; }
 
 void Coroutine::Awaiter::await_suspend(Routine::Handle h) const {
-    SetWait(h, RoutineWait::Kind::Routine).other = other;
+    SetRoutineWait(h, other);
 }
 
 Routine::Awaiter Routine::operator co_await() && { return Awaiter{std::move(*this), nullptr}; }
@@ -46,18 +54,18 @@ Routine::Awaiter Routine::operator co_await() && { return Awaiter{std::move(*thi
 bool Routine::Awaiter::await_suspend(Routine::Handle h) {
     RoutineState* parent = h.promise().state;
     Component* owner = parent ? parent->owner : nullptr;
-    started = Engine::Current().routines().Start(owner, std::move(child));
+    started = detail::EngineInternals::Routines(Engine::Current()).Start(owner, std::move(child));
     if (started->done) return false;  // finished in its first step: carry on at once
-    SetWait(h, RoutineWait::Kind::Routine).other = started;
+    SetRoutineWait(h, started);
     return true;
 }
 
 void EndOfFrame::await_suspend(Routine::Handle h) const {
-    SetWait(h, RoutineWait::Kind::EndOfFrame);
+    SetParkedWait(h, RoutineWait::Kind::EndOfFrame);
 }
 
 void WaitForFixedUpdate::await_suspend(Routine::Handle h) const {
-    SetWait(h, RoutineWait::Kind::FixedUpdate);
+    SetParkedWait(h, RoutineWait::Kind::FixedUpdate);
 }
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <coroutine>
+#include <cstddef>
 #include <memory>
 #include <utility>
 
@@ -9,14 +10,22 @@ namespace engine {
 class Component;
 class RoutineScheduler;
 struct RoutineState;
+struct TimeState;
 
 // What a suspended routine waits for.
 struct RoutineWait {
-    enum class Kind { None, NextFrame, EndOfFrame, FixedUpdate, GameTime, RealTime, Routine };
-    Kind kind = Kind::None;
+    enum class Kind : unsigned char {
+        None,
+        NextFrame,
+        EndOfFrame,
+        FixedUpdate,
+        GameTime,
+        RealTime,
+        Routine,  // the routine its record names as `other`
+    };
     double until = 0.0;      // for GameTime and RealTime
     long long setFrame = 0;  // frame in which the wait began; it never ends in that frame
-    std::shared_ptr<RoutineState> other;  // for Routine
+    Kind kind = Kind::None;
 };
 
 // The return type of a routine: `Routine Blink() { ...; co_await WaitForSeconds{0.5f}; }`.
@@ -24,7 +33,16 @@ struct RoutineWait {
 class Routine {
 public:
     struct promise_type {
-        RoutineState* state = nullptr;  // set when the routine is started
+        // What the scheduler reads every frame lives here, on the frame's first cache line
+        // beside its resume pointer; the routine's record (RoutineState) is read only when it
+        // starts, stops or finishes.
+        RoutineWait wait;
+        bool running = false;              // inside resume() right now
+        bool stopRequested = false;        // stopped while running: finished when its step returns
+        const TimeState* clock = nullptr;  // the engine's time, for the waits
+        RoutineState* state = nullptr;     // set when the routine is started
+
+        inline void SetWait(RoutineWait::Kind kind, double until);
 
         Routine get_return_object() {
             return Routine{std::coroutine_handle<promise_type>::from_promise(*this)};
@@ -33,6 +51,9 @@ public:
         std::suspend_always final_suspend() noexcept { return {}; }
         void return_void() noexcept {}
         void unhandled_exception() noexcept;
+        // Frames come from the current engine's slabs, in the order routines are made.
+        static void* operator new(std::size_t size);
+        static void operator delete(void* p, std::size_t size);
     };
     using Handle = std::coroutine_handle<promise_type>;
 
@@ -126,4 +147,26 @@ struct Routine::Awaiter {
 
 }  // namespace engine
 
-#include "engine/core/RoutineState.h"
+#include "engine/core/Time.h"
+
+namespace engine {
+
+// The common waits are set inline: a routine that waits every frame costs little.
+inline void Routine::promise_type::SetWait(RoutineWait::Kind kind, double until) {
+    wait.until = until;
+    wait.setFrame = clock->frameCount;
+    wait.kind = kind;
+}
+inline void WaitForSeconds::await_suspend(Routine::Handle h) const {
+    Routine::promise_type& p = h.promise();
+    p.SetWait(RoutineWait::Kind::GameTime, p.clock->time + seconds);
+}
+inline void WaitForSecondsRealtime::await_suspend(Routine::Handle h) const {
+    Routine::promise_type& p = h.promise();
+    p.SetWait(RoutineWait::Kind::RealTime, p.clock->realtime + seconds);
+}
+inline void NextFrame::await_suspend(Routine::Handle h) const {
+    h.promise().SetWait(RoutineWait::Kind::NextFrame, 0.0);
+}
+
+}  // namespace engine

@@ -7,8 +7,8 @@
 namespace engine {
 
 RoutineScheduler::~RoutineScheduler() {
-    for (auto& s : active_) {
-        if (!s->done && !s->running) Finish(*s);
+    for (auto& s : records_) {
+        if (s && !s->done && !s->handle.promise().running) Finish(*s);
     }
 }
 
@@ -20,60 +20,71 @@ std::shared_ptr<RoutineState> RoutineScheduler::Start(Component* owner, Routine 
         s->done = true;
         return s;
     }
-    s->handle.promise().state = s.get();
-    s->clock = clock_;
+    Routine::promise_type& p = s->handle.promise();
+    p.state = s.get();
+    p.clock = clock_;
     s->owner = owner;
     s->ownerLife = owner ? owner->Liveness() : nullptr;
     s->isInvoke = isInvoke;
     s->invokeId = std::move(invokeId);
-    active_.push_back(s);
-    if (owner) owner->routines_.push_back(s);
-    Resume(s.get());
+    s->slot = active_.size();
+    active_.push_back(s->handle);
+    records_.push_back(s);
+    if (owner) owner->record().routines.push_back(s);
+    Resume(s->handle);
     return s;
 }
 
-void RoutineScheduler::Resume(RoutineState* state) {
-    RoutineState& s = *state;
-    if (s.done) return;
-    RoutineWait& w = s.wait;
-    w.kind = RoutineWait::Kind::None;
-    if (w.other) w.other.reset();
-    s.running = true;
-    s.handle.resume();
-    s.running = false;
-    if (s.handle.done() || s.stopRequested) Finish(s);
+void RoutineScheduler::Resume(Routine::Handle h) {
+    Routine::promise_type& p = h.promise();
+    if (p.wait.kind == RoutineWait::Kind::Routine) p.state->other.reset();
+    p.wait.kind = RoutineWait::Kind::None;
+    p.running = true;
+    h.resume();
+    p.running = false;
+    if (h.done() || p.stopRequested) Finish(*p.state);
 }
 
 void RoutineScheduler::Finish(RoutineState& s) {
     if (s.done) return;
     s.done = true;
+    s.other.reset();
     if (s.handle) {
         s.handle.destroy();
         s.handle = {};
+        active_[s.slot] = {};
+        ++holes_;
     }
-    dirty_ = true;
+    // The owner's list forgets it now; records_ keeps the record alive until the compaction.
+    if (s.owner && s.ownerLife && s.ownerLife->alive) {
+        auto& own = s.owner->record().routines;
+        auto it = std::find_if(own.begin(), own.end(), [&s](auto& r) { return r.get() == &s; });
+        if (it != own.end()) own.erase(it);
+    }
 }
 
 void RoutineScheduler::Stop(const std::shared_ptr<RoutineState>& state) {
     if (!state || state->done) return;
-    state->stopRequested = true;
-    if (!state->running) Finish(*state);
+    Routine::promise_type& p = state->handle.promise();
+    if (p.running) {
+        p.stopRequested = true;
+    } else {
+        Finish(*state);
+    }
 }
 
 void RoutineScheduler::StopAllOf(Component* owner, bool includeInvokes) {
     if (!owner) return;
-    // Copy: stopping may run nothing, but keep iteration independent of the owner's list.
-    auto list = owner->routines_;
+    // Copy: stopping takes the routine off the owner's list.
+    auto list = owner->record().routines;
     for (auto& s : list) {
         if (!includeInvokes && s->isInvoke) continue;
         Stop(s);
     }
-    auto& own = owner->routines_;
-    own.erase(std::remove_if(own.begin(), own.end(), [](auto& s) { return s->done; }), own.end());
 }
 
 void RoutineScheduler::Park(RoutineState& s) {
-    (s.wait.kind == RoutineWait::Kind::EndOfFrame ? endOfFrame_ : fixedStep_)
+    (s.handle.promise().wait.kind == RoutineWait::Kind::EndOfFrame ? endOfFrame_ : fixedStep_)
         .push_back(s.shared_from_this());
 }
 
@@ -83,36 +94,59 @@ void RoutineScheduler::Tick(Pass pass, double gameTime, double realTime, long lo
         const K kind = pass == Pass::EndOfFrame ? K::EndOfFrame : K::FixedUpdate;
         auto parked = std::move(pass == Pass::EndOfFrame ? endOfFrame_ : fixedStep_);
         for (auto& s : parked) {
-            if (!s->done && !s->running && s->wait.kind == kind) Resume(s.get());
+            if (s->done) continue;
+            const Routine::promise_type& p = s->handle.promise();
+            if (!p.running && p.wait.kind == kind) Resume(s->handle);
         }
     } else {
         const size_t n = active_.size();  // routines started during the pass wait for the next
         for (size_t i = 0; i < n; ++i) {
-            // A raw pointer is safe: active_ keeps every state alive until Compact below.
-            RoutineState* s = active_[i].get();
-            const RoutineWait& w = s->wait;
-            if (s->done || s->running || w.setFrame >= frame) continue;
+            const Routine::Handle h = active_[i];
+            if (!h) continue;
+            const Routine::promise_type& p = h.promise();
+            const RoutineWait& w = p.wait;
+            if (p.running || w.setFrame >= frame) continue;
             // Times are sums of frame deltas: a microsecond of slack absorbs rounding.
-            const bool wake = (w.kind == K::NextFrame) ||
-                              (w.kind == K::GameTime && gameTime + 1e-6 >= w.until) ||
-                              (w.kind == K::RealTime && realTime + 1e-6 >= w.until) ||
-                              (w.kind == K::Routine && (!w.other || w.other->done));
-            if (wake) Resume(s);
+            bool wake = false;
+            switch (w.kind) {
+                case K::NextFrame:
+                    wake = true;
+                    break;
+                case K::GameTime:
+                    wake = gameTime + 1e-6 >= w.until;
+                    break;
+                case K::RealTime:
+                    wake = realTime + 1e-6 >= w.until;
+                    break;
+                case K::Routine: {
+                    const RoutineState* other = p.state->other.get();
+                    wake = !other || other->done;
+                    break;
+                }
+                default:
+                    break;
+            }
+            if (wake) Resume(h);
         }
     }
-    if (dirty_) Compact();
+    // A hole costs the loop a test: compact once they are an eighth of the list.
+    if (holes_ > 0 && holes_ * 8 >= active_.size()) Compact();
 }
 
 void RoutineScheduler::Compact() {
-    for (auto& s : active_) {
-        if (s->done && s->owner && s->ownerLife && s->ownerLife->alive) {
-            auto& own = s->owner->routines_;
-            own.erase(std::remove(own.begin(), own.end(), s), own.end());
+    size_t w = 0;
+    for (size_t r = 0; r < active_.size(); ++r) {
+        if (!active_[r]) continue;
+        if (w != r) {
+            active_[w] = active_[r];
+            records_[w] = std::move(records_[r]);
+            records_[w]->slot = w;
         }
+        ++w;
     }
-    active_.erase(std::remove_if(active_.begin(), active_.end(), [](auto& s) { return s->done; }),
-                  active_.end());
-    dirty_ = false;
+    active_.resize(w);
+    records_.resize(w);
+    holes_ = 0;
 }
 
 }  // namespace engine

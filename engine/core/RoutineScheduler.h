@@ -30,17 +30,20 @@ public:
     // Routines waiting for the end of the frame or the next physics step wait in their own
     // short lists, so those passes do not visit every routine.
     void Park(RoutineState& s);
-    size_t activeCount() const { return active_.size(); }
+    size_t activeCount() const { return active_.size() - holes_; }
 
 private:
-    void Resume(RoutineState* s);
+    void Resume(Routine::Handle h);
     void Finish(RoutineState& s);
     void Compact();
 
-    std::vector<std::shared_ptr<RoutineState>> active_;
+    // The running routines in the order they started: a dense array of frame handles (null
+    // where one finished, until the next compaction), and their records beside it.
+    std::vector<Routine::Handle> active_;
+    std::vector<std::shared_ptr<RoutineState>> records_;
+    size_t holes_ = 0;
     std::vector<std::shared_ptr<RoutineState>> endOfFrame_;
     std::vector<std::shared_ptr<RoutineState>> fixedStep_;
-    bool dirty_ = false;
     const TimeState* clock_;
 };
 

@@ -3,8 +3,14 @@
 #include <algorithm>
 
 #include "engine/core/Engine.h"
+#include "engine/core/detail/EngineInternals.h"
 
 namespace engine {
+
+void Transform::Touch() {
+    ++version_;
+    if (Engine* e = Engine::TryCurrent()) detail::EngineInternals::TransformTouched(*e);
+}
 
 void Transform::set_localPosition(const Vector3& p) {
     localPosition_ = p;

@@ -71,7 +71,7 @@ public:
 private:
     friend class GameObject;
     friend class Engine;
-    void Touch() { ++version_; }
+    void Touch();
     void DetachFromParent();
 
     Vector3 localPosition_;

@@ -4,51 +4,53 @@
 
 namespace engine {
 
-bool UpdateList::Ready(const Component* c) { return c->started_ && c->onEnabled_; }
+bool UpdateList::Ready(const Component* c) {
+    return c->record().started && c->record().onEnabled;
+}
 
 void UpdateList::Add(Component* c) {
-    for (int h = 0; h < kHookCount; ++h) {
-        c->hookSlot_[h] = static_cast<int>(lists_[h].size());
+    for (int h = 0; h < kUpdateHookCount; ++h) {
+        c->record().hookSlot[h] = static_cast<int>(lists_[h].size());
         lists_[h].push_back({c, Ready(c)});
     }
 }
 
 void UpdateList::Remove(Component* c) {
-    for (int h = 0; h < kHookCount; ++h) Drop(c, static_cast<Hook>(h));
+    for (int h = 0; h < kUpdateHookCount; ++h) Drop(c, static_cast<UpdateHook>(h));
 }
 
-void UpdateList::Drop(Component* c, Hook hook) {
-    int& slot = c->hookSlot_[hook];
+void UpdateList::Drop(Component* c, UpdateHook hook) {
+    const auto h = static_cast<size_t>(hook);
+    int& slot = c->record().hookSlot[h];
     if (slot < 0) return;
-    lists_[hook][static_cast<size_t>(slot)] = {nullptr, false};
+    lists_[h][static_cast<size_t>(slot)] = {nullptr, false};
     slot = -1;
     dirty_ = true;
 }
 
 void UpdateList::Refresh(Component* c) {
     const bool ready = Ready(c);
-    for (int h = 0; h < kHookCount; ++h) {
-        if (c->hookSlot_[h] >= 0) lists_[h][static_cast<size_t>(c->hookSlot_[h])].ready = ready;
+    for (int h = 0; h < kUpdateHookCount; ++h) {
+        if (c->record().hookSlot[h] >= 0)
+            lists_[h][static_cast<size_t>(c->record().hookSlot[h])].ready = ready;
     }
 }
 
-void UpdateList::Run(Hook hook) {
-    std::vector<Entry>& list = lists_[hook];
+void UpdateList::Run(UpdateHook hook) {
+    std::vector<Entry>& list = lists_[static_cast<size_t>(hook)];
     // Components added during the pass wait for the next frame (they have not started yet).
     for (size_t i = 0, n = list.size(); i < n; ++i) {
         const Entry e = list[i];
         if (!e.ready) continue;
         switch (hook) {
-            case kFixedUpdate:
+            case UpdateHook::FixedUpdate:
                 e.c->FixedUpdate();
                 break;
-            case kUpdate:
+            case UpdateHook::Update:
                 e.c->Update();
                 break;
-            case kLateUpdate:
+            case UpdateHook::LateUpdate:
                 e.c->LateUpdate();
-                break;
-            default:
                 break;
         }
     }
@@ -57,10 +59,11 @@ void UpdateList::Run(Hook hook) {
 void UpdateList::Compact() {
     if (!dirty_) return;
     dirty_ = false;
-    for (int h = 0; h < kHookCount; ++h) {
+    for (int h = 0; h < kUpdateHookCount; ++h) {
         auto& list = lists_[h];
         std::erase_if(list, [](const Entry& e) { return e.c == nullptr; });
-        for (size_t i = 0; i < list.size(); ++i) list[i].c->hookSlot_[h] = static_cast<int>(i);
+        for (size_t i = 0; i < list.size(); ++i)
+            list[i].c->record().hookSlot[h] = static_cast<int>(i);
     }
 }
 

@@ -6,20 +6,22 @@ namespace engine {
 
 class Component;
 
+// The per-frame hooks a component can leave when it does not override them.
+enum class UpdateHook { FixedUpdate, Update, LateUpdate };
+constexpr int kUpdateHookCount = 3;
+
 // The components that receive FixedUpdate, Update and LateUpdate, in creation order. A component
 // whose hook is the empty default leaves that list after its first call, so a frame only visits
 // components that do work in it.
 class UpdateList {
 public:
-    enum Hook { kFixedUpdate = 0, kUpdate = 1, kLateUpdate = 2, kHookCount = 3 };
-
     void Add(Component* c);
     void Remove(Component* c);
     // Takes the component off one list (its hook is the empty default).
-    void Drop(Component* c, Hook hook);
+    void Drop(Component* c, UpdateHook hook);
     // Re-reads whether the component is started, active and enabled.
     void Refresh(Component* c);
-    void Run(Hook hook);
+    void Run(UpdateHook hook);
     void Compact();
 
 private:
@@ -28,7 +30,7 @@ private:
         Component* c;
         bool ready;  // started, active and enabled: kept here so skipping costs no cache miss
     };
-    std::vector<Entry> lists_[kHookCount];
+    std::vector<Entry> lists_[kUpdateHookCount];
     bool dirty_ = false;
 };
 

@@ -25,7 +25,8 @@ BotInput::BotInput(Engine& engine, std::string name) : engine_(engine), name_(st
     InputFeed::Of(engine);
     GamepadRegistry::Of(engine);
     // After this frame's snapshots: a tap is then seen in exactly one frame.
-    system_ = engine.AddSystem(FramePhase::FrameStart, 100, [this] { ReleaseTaps(); });
+    system_ =
+        engine.AddSystem(FramePhase::FrameStart, FrameOrder::BotInput, [this] { ReleaseTaps(); });
     // Losing the focus releases every key and pad: so does the bot, to press again afterwards.
     observer_ = InputFeed::Of(engine).AddObserver([this](long long, const InputEvent& e) {
         if (e.type != InputEvent::Type::Focus || e.down) return;

@@ -22,7 +22,7 @@ GamepadRegistry& GamepadRegistry::Of(Engine& engine) {
     InputState::Of(engine);  // the registry hands its pads to the input state every frame
     GamepadRegistry* r = engine.SetService(std::make_shared<GamepadRegistry>());
     r->engine_ = &engine;
-    engine.AddSystem(FramePhase::FrameStart, -110, [r] { r->BeginFrame(); });
+    engine.AddSystem(FramePhase::FrameStart, FrameOrder::Gamepads, [r] { r->BeginFrame(); });
     return *r;
 }
 

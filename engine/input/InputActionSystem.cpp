@@ -11,7 +11,7 @@ InputActionSystem& InputActionSystem::Of(Engine& engine) {
     if (InputActionSystem* s = engine.Service<InputActionSystem>()) return *s;
     InputActionSystem* s = engine.SetService(std::make_shared<InputActionSystem>());
     s->engine_ = &engine;
-    engine.AddSystem(FramePhase::FrameStart, -90, [s] { s->Update(); });
+    engine.AddSystem(FramePhase::FrameStart, FrameOrder::InputActions, [s] { s->Update(); });
     return *s;
 }
 

@@ -23,7 +23,7 @@ InputRecorder::InputRecorder(Engine& engine, const std::string& path,
         pending_.push_back({frame, std::to_string(frame) + ' ' + FormatInputEvent(e) + '\n'});
         dirty_ = true;
     });
-    system_ = engine.AddSystem(FramePhase::FrameEnd, 1000, [this] {
+    system_ = engine.AddSystem(FramePhase::FrameEnd, FrameOrder::InputRecorder, [this] {
         if (!dirty_) return;
         WriteSeen();
     });

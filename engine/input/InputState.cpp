@@ -12,8 +12,9 @@ InputState& InputState::Of(Engine& engine) {
     if (InputState* s = engine.Service<InputState>()) return *s;
     InputState* s = engine.SetService(std::make_shared<InputState>());
     s->snapshotFrame_ = engine.time().frameCount;
-    engine.AddSystem(FramePhase::FrameStart, -100, [s, &engine] {
-        s->BeginFrame(engine.time().frameCount, static_cast<float>(engine.time().unscaledDeltaTime));
+    engine.AddSystem(FramePhase::FrameStart, FrameOrder::InputState, [s, &engine] {
+        s->BeginFrame(engine.time().frameCount,
+                      static_cast<float>(engine.time().unscaledDeltaTime));
     });
     return *s;
 }

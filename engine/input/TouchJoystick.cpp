@@ -34,7 +34,7 @@ Vector2 TouchJoystick::Direction() const {
 void TouchJoystick::OnEnable() {
     Engine& engine = Engine::Current();
     InputState::Of(engine);
-    system_ = engine.AddSystem(FramePhase::FrameStart, -80, [this] {
+    system_ = engine.AddSystem(FramePhase::FrameStart, FrameOrder::TouchJoystick, [this] {
         if (readPointers) ReadPointers();
     });
 }

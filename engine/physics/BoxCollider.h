@@ -6,7 +6,8 @@
 namespace engine {
 
 // A box-shaped collider: `center` and `size` in the object's own space. Changes to either are
-// picked up by the next physics step or query.
+// picked up by the next physics step; queries see them then, or at once after any transform
+// moved or after Physics::SyncTransforms().
 class BoxCollider : public Collider {
 public:
     Vector3 center;

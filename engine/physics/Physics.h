@@ -73,7 +73,8 @@ public:
     static bool queriesHitTriggers();
     static void set_queriesHitTriggers(bool value);
 
-    // Brings the world up to date with every Transform now (queries and steps do it anyway).
+    // Brings the world up to date with every Transform and collider now. Steps always do it;
+    // queries do it when a transform moved or a collider or body came or went since the last.
     static void SyncTransforms();
 };
 

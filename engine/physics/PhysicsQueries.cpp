@@ -12,10 +12,13 @@ using detail::Flat;
 
 namespace {
 
+// The trigger flag and the layer are read from the components, so a change to either counts at
+// once even when nothing moved since the last sync.
 bool Wanted(const ColliderState& c, int layerMask, bool triggers) {
     if (!c.fixture) return false;
-    if (c.trigger && !triggers) return false;
-    return c.layer >= 0 && c.layer < 32 && ((static_cast<unsigned>(layerMask) >> c.layer) & 1u);
+    if (c.col->isTrigger && !triggers) return false;
+    const int layer = c.col->gameObject()->layer;
+    return layer >= 0 && layer < 32 && ((static_cast<unsigned>(layerMask) >> layer) & 1u);
 }
 
 bool HitsTriggers(QueryTriggerInteraction q, bool global) {
@@ -45,7 +48,7 @@ std::vector<RaycastHit> PhysicsWorld::RaycastAll(const Vector3& origin, const Ve
                                                  float maxDistance, int layerMask,
                                                  QueryTriggerInteraction q, bool nearestOnly) {
     Impl& w = *impl_;
-    w.Sync();
+    w.SyncIfMoved();
     std::vector<RaycastHit> hits;
     const Vector3 u = direction.normalized();
     if (u == Vector3::zero() || !(maxDistance >= 0.0f)) return hits;
@@ -85,7 +88,7 @@ std::vector<RaycastHit> PhysicsWorld::RaycastAll(const Vector3& origin, const Ve
 std::vector<Collider*> PhysicsWorld::OverlapSphere(const Vector3& center, float radius,
                                                    int layerMask, QueryTriggerInteraction q) {
     Impl& w = *impl_;
-    w.Sync();
+    w.SyncIfMoved();
     if (!(radius >= 0.0f)) return {};
     const bool triggers = HitsTriggers(q, queriesHitTriggers);
     const b2Vec2 c2 = Flat(center);
@@ -104,7 +107,7 @@ std::vector<Collider*> PhysicsWorld::OverlapBox(const Vector3& center, const Vec
                                                 const Quaternion& orientation, int layerMask,
                                                 QueryTriggerInteraction q) {
     Impl& w = *impl_;
-    w.Sync();
+    w.SyncIfMoved();
     const bool triggers = HitsTriggers(q, queriesHitTriggers);
     const auto corners = detail::BoxCorners(center, orientation, halfExtents, detail::kMinHalfSize);
     b2PolygonShape shape;

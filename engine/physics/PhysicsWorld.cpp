@@ -55,7 +55,7 @@ PhysicsWorld& PhysicsWorld::Of(Engine& engine) {
     if (PhysicsWorld* w = engine.Service<PhysicsWorld>()) return *w;
     PhysicsWorld* w = engine.SetService(std::make_shared<PhysicsWorld>(engine));
     Engine* e = &engine;
-    engine.AddSystem(FramePhase::PhysicsStep, 0,
+    engine.AddSystem(FramePhase::PhysicsStep, FrameOrder::Physics,
                      [w, e] { w->Step(static_cast<float>(e->time().fixedDeltaTime)); });
     return *w;
 }
@@ -193,6 +193,7 @@ void PhysicsWorld::Impl::PostSolve(b2Contact* contact, const b2ContactImpulse* i
 
 void PhysicsWorld::AddBody(Rigidbody* rb) {
     Impl& w = *impl_;
+    w.dirty = true;
     if (rb->state_) return;
     auto b = std::make_unique<BodyState>();
     b->rb = rb;
@@ -231,6 +232,7 @@ void PhysicsWorld::AddBody(Rigidbody* rb) {
 
 void PhysicsWorld::RemoveBody(Rigidbody* rb) {
     Impl& w = *impl_;
+    w.dirty = true;
     BodyState* b = rb->state_;
     if (!b) return;
     // Keep the motion for when the body comes back.
@@ -249,6 +251,7 @@ void PhysicsWorld::RemoveBody(Rigidbody* rb) {
 
 void PhysicsWorld::AddCollider(Collider* col) {
     Impl& w = *impl_;
+    w.dirty = true;
     if (col->state_) return;
     auto c = std::make_unique<ColliderState>();
     c->col = col;
@@ -261,6 +264,7 @@ void PhysicsWorld::AddCollider(Collider* col) {
 
 void PhysicsWorld::RemoveCollider(Collider* col) {
     Impl& w = *impl_;
+    w.dirty = true;
     ColliderState* c = col->state_;
     if (!c) return;
     // Its contacts end now; the other sides hear of it at the next report.
@@ -285,6 +289,7 @@ void PhysicsWorld::RemoveCollider(Collider* col) {
 
 void PhysicsWorld::ColliderDestroyed(Collider* col) {
     Impl& w = *impl_;
+    w.dirty = true;
     // Exits about this collider go out now, while it still exists.
     std::vector<detail::PendingExit> now;
     std::erase_if(w.pendingExits, [&](const detail::PendingExit& e) {
@@ -318,6 +323,12 @@ void PhysicsWorld::Impl::Sync() {
     for (auto& b : bodies) {
         if (b->massDirty) ApplyMass(*b);
     }
+    dirty = false;
+    syncedTransformChanges = engine.transformChanges();
+}
+
+void PhysicsWorld::Impl::SyncIfMoved() {
+    if (dirty || engine.transformChanges() != syncedTransformChanges) Sync();
 }
 
 void PhysicsWorld::Impl::SyncBody(BodyState& b) {
@@ -514,6 +525,8 @@ void PhysicsWorld::Step(float dt) {
     w.world.Step(dt, kVelocityIterations, kPositionIterations);
     w.EndMoves();
     for (auto& b : w.bodies) w.WriteBack(*b);
+    // The bodies' new poses came from the world itself: it agrees with them.
+    w.syncedTransformChanges = w.engine.transformChanges();
     w.Report();
 }
 

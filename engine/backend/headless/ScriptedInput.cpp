@@ -13,7 +13,8 @@ ScriptedInput::ScriptedInput(Engine& engine) : engine_(engine) {
     InputFeed::Of(engine);
     GamepadRegistry::Of(engine);
     // Before the pads' and the keys' snapshots of the frame.
-    system_ = engine.AddSystem(FramePhase::FrameStart, -1000, [this] { Dispatch(); });
+    system_ =
+        engine.AddSystem(FramePhase::FrameStart, FrameOrder::ScriptedInput, [this] { Dispatch(); });
 }
 
 ScriptedInput::~ScriptedInput() { engine_.RemoveSystem(system_); }

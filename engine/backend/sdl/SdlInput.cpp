@@ -18,7 +18,7 @@ SdlInput::SdlInput(Engine& engine, SdlHost& host, SdlInputOptions options)
         if (!pads_->ok()) pads_.reset();
     }
     handler_ = host.AddEventHandler([this](const SDL_Event& ev) { HandleEvent(ev); });
-    system_ = engine.AddSystem(FramePhase::FrameEnd, 900, [this] {
+    system_ = engine.AddSystem(FramePhase::FrameEnd, FrameOrder::Cursor, [this] {
         int show = InputState::Of(engine_).cursorVisible() ? 1 : 0;
         if (show == cursorShown_) return;
         SDL_ShowCursor(show ? SDL_ENABLE : SDL_DISABLE);

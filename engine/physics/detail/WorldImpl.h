@@ -159,8 +159,13 @@ struct PhysicsWorld::Impl : public b2ContactFilter, public b2ContactListener {
     void PreSolve(b2Contact* contact, const b2Manifold* oldManifold) override;
     void PostSolve(b2Contact* contact, const b2ContactImpulse* impulse) override;
 
-    // Bringing Box2D up to date with the components.
+    // Bringing Box2D up to date with the components. Queries call SyncIfMoved: it syncs only
+    // when a transform changed or a body or collider joined, left or switched since the last
+    // sync (the step's own write-back of body poses does not count).
     void Sync();
+    void SyncIfMoved();
+    bool dirty = true;  // a body or collider joined, left or was switched
+    unsigned long long syncedTransformChanges = 0;
     void SyncBody(detail::BodyState& b);
     void SyncCollider(detail::ColliderState& c);
     void Teleport(detail::BodyState& b, const Vector3& p, const Quaternion& q);

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Engine.h"
+#include "engine/core/detail/EngineInternals.h"
 
 using namespace engine;
 
@@ -91,7 +92,7 @@ TEST_F(Fixture, DestroyStopsEverything) {
     Frames(10);
     EXPECT_LE(called, before + 1);
     EXPECT_EQ(log.size(), 1u);
-    EXPECT_EQ(e.routines().activeCount(), 0u);
+    EXPECT_EQ(engine::detail::EngineInternals::Routines(e).activeCount(), 0u);
 }
 
 TEST_F(Fixture, ARoutineCanWaitForAnother) {
@@ -121,6 +122,33 @@ TEST_F(Fixture, StopCoroutineAndStopFromInside) {
     host->StartCoroutine(selfStop(host, &log));
     Frames(5);
     EXPECT_EQ(log.back(), "still-in-step");
+}
+
+// Routines that end leave holes in the scheduler's list, which it closes up now and then: the
+// ones still running must keep running, in start order, and stopping one stops that one only.
+TEST_F(Fixture, StoppingSomeRoutinesLeavesTheOthersRunningInOrder) {
+    auto count = [](std::vector<int>* seen, int id) -> Routine {
+        while (true) {
+            co_await NextFrame{};
+            seen->push_back(id);
+        }
+    };
+    std::vector<int> seen;
+    std::vector<Coroutine> all;
+    for (int i = 0; i < 24; ++i) all.push_back(host->StartCoroutine(count(&seen, i)));
+    for (int i = 0; i < 24; i += 2) host->StopCoroutine(all[static_cast<size_t>(i)]);
+    Frames(2);
+    seen.clear();
+    for (int i = 1; i < 12; i += 2) host->StopCoroutine(all[static_cast<size_t>(i)]);
+    Frames(1);
+    EXPECT_EQ(seen, (std::vector<int>{13, 15, 17, 19, 21, 23}));
+    host->StopCoroutine(all[17]);
+    seen.clear();
+    Frames(1);
+    EXPECT_EQ(seen, (std::vector<int>{13, 15, 19, 21, 23}));
+    EXPECT_FALSE(all[17].IsRunning());
+    EXPECT_TRUE(all[19].IsRunning());
+    EXPECT_EQ(engine::detail::EngineInternals::Routines(e).activeCount(), 5u);
 }
 
 TEST_F(Fixture, EndOfFrameRunsInTheSameFrame) {

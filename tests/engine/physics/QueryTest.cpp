@@ -177,3 +177,40 @@ TEST_F(PhysicsQueries, Overlaps) {
 }
 
 }  // namespace
+
+// Queries sync only when something moved; what moved, came or went between steps still counts.
+TEST_F(PhysicsQueries, QueriesBetweenStepsSeeWhatMovedCameOrWent) {
+    Steps(e, 1);
+    const Vector3 atCrate{3, 0.5f, 0};
+    EXPECT_EQ(Names(Physics::OverlapSphere(atCrate, 0.1f)), "Crate");
+    EXPECT_EQ(Names(Physics::OverlapSphere(atCrate, 0.1f)), "Crate") << "nothing moved";
+
+    GameObject* crate = GameObject::Find("Crate");
+    crate->transform()->set_position({3, 0.5f, 5});
+    EXPECT_EQ(Names(Physics::OverlapSphere(atCrate, 0.1f)), "");
+    EXPECT_EQ(Names(Physics::OverlapSphere({3, 0.5f, 5}, 0.1f)), "Crate");
+
+    crate->layer = 9;  // a layer change counts at once, with nothing moved
+    EXPECT_EQ(Names(Physics::OverlapSphere({3, 0.5f, 5}, 0.1f, 1 << 9)), "Crate");
+    EXPECT_EQ(Names(Physics::OverlapSphere({3, 0.5f, 5}, 0.1f, 1)), "");
+    crate->GetComponent<BoxCollider>()->isTrigger = true;
+    EXPECT_EQ(Names(Physics::OverlapSphere({3, 0.5f, 5}, 0.1f, 1 << 9, QTI::Ignore)), "");
+
+    crate->GetComponent<BoxCollider>()->set_enabled(false);
+    EXPECT_EQ(Names(Physics::OverlapSphere({3, 0.5f, 5}, 0.1f, 1 << 9)), "");
+    GameObject* late = GameObject::Create("Late");
+    late->transform()->set_position({-2, 0.5f, 4});
+    Steps(e, 1);  // the step agrees with every pose; the next query must still see newcomers
+    AddBox(GameObject::Create("Newcomer"))->transform()->set_position({-2, 0.5f, 6});
+    EXPECT_EQ(Names(Physics::OverlapSphere({-2, 0.5f, 6}, 0.1f)), "Newcomer");
+    AddBox(late);  // a collider joining an object that does not move
+    EXPECT_EQ(Names(Physics::OverlapSphere({-2, 0.5f, 4}, 0.1f)), "Late");
+}
+
+TEST_F(PhysicsQueries, AStepsOwnMovesNeedNoSyncYetQueriesSeeThem) {
+    Steps(e, 1);
+    cartBody->MovePosition({0, 0.5f, -6});
+    Steps(e, 1);
+    EXPECT_EQ(Names(Physics::OverlapSphere({0, 0.5f, -6}, 0.1f)), "Seat");
+    EXPECT_EQ(Names(Physics::OverlapSphere({0, 0.5f, -3}, 0.1f)), "");
+}
