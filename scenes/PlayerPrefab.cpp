@@ -29,8 +29,8 @@ using namespace engine;
 
 namespace {
 
-constexpr const char* kCharacters = "assets/sprites/characters.atlas";
-constexpr const char* kEffects = "assets/sprites/effects.atlas";
+constexpr const char* kCharacters = "sprites/characters.atlas";
+constexpr const char* kEffects = "sprites/effects.atlas";
 // Players are drawn over the floor, stations and lying items; carried items over the players.
 constexpr int kPlayerOrder = 20;
 constexpr int kMarkerOrder = 40;
