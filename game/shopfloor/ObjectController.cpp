@@ -15,6 +15,7 @@
 #include "game/presentation/AudioManager.h"
 #include "game/round/TutorialCaller.h"
 #include "game/round/TutorialManager.h"
+#include "game/shopfloor/ChestController.h"
 #include "game/shopfloor/DecorationEffect.h"
 #include "game/shopfloor/FloorProgressBar.h"
 #include "game/shopfloor/ItemInfo.h"
@@ -262,6 +263,7 @@ void ObjectController::ActivateObject(PlayerController* player, GameObject* held
             AudioManager::PlaySound(SOUNDTYPE::Trash);
             break;
         case OBJECTTYPE::Chest:
+            if (auto* chest = GetComponent<ChestController>()) chest->Use(player, heldItem);
             AudioManager::PlaySound(SOUNDTYPE::Chest);
             break;
         case OBJECTTYPE::ColorInverter:
