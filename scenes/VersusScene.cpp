@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/audio/AudioClip.h"
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/platform/Assets.h"
 #include "engine/ui/RectTransform.h"
@@ -71,7 +72,7 @@ VersusManager* AddVersusManager(GamePlayManager& round, const ShopFloor& floor) 
     versus->NPC = GameObject::Find("NPC0", true);
     // The shop scene builds only the map of the day: on a versus day that is the versus map.
     versus->VersusMap = floor.root;
-    if (AudioManager* audio = AudioManager::manager.get()) versus->MusicSource = audio->MusicSource;
+    if (auto* audio = FindObjectOfType<AudioManager>()) versus->MusicSource = audio->MusicSource;
     const std::string music = Assets::Find(kVersusMusic);
     if (!music.empty()) versus->VersusMusic = AudioClip::LoadMusic(music);
 
