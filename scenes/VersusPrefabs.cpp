@@ -14,7 +14,7 @@ Prefab ServingHatchPrefab() {
         root.tag = ShopFloorTags::Untagged;
         auto* look = root.AddComponent<SpriteRenderer>();
         look->sprite = SpriteAtlas::Load("sprites/floor.atlas")->GetSprite("counter_vertical");
-        look->color = Color(1.0f, 0.93f, 0.78f, 1.0f);
+        look->color = Color(1.0f, 0.82f, 0.5f, 1.0f);
         look->sortingOrder = 10;
         auto* box = root.AddComponent<BoxCollider>();
         box->size = Vector3(1.0f, 1.0f, 1.0f);

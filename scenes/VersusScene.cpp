@@ -31,7 +31,7 @@ struct SidePanel {
 SidePanel LivePanel(Transform* parent, const std::string& name, const std::string& caption,
                     float x) {
     RectTransform* root = SlicedPanel(parent, name, "ui_panel_dark", 3.0f);
-    root->Place({0.5f, 1}, {x, -30}, {540, 150}, {0.5f, 1});
+    root->Place({0.5f, 1}, {x, -30}, {390, 150}, {0.5f, 1});
     Icon(root->transform(), "icon_customer", {0, 0.5f}, {58, 12}, 4.0f);
     Text* title = Label(root->transform(), "Caption", caption, 34, TextAnchor::UpperLeft, kLight);
     title->rectTransform()->set_offsetMin({108, 0});
@@ -40,7 +40,7 @@ SidePanel LivePanel(Transform* parent, const std::string& name, const std::strin
     out.count = Label(root->transform(), "Count", "0/10", 44, TextAnchor::UpperRight, kLight);
     out.count->fontStyle = Text::FontStyle::Bold;
     out.count->rectTransform()->set_offsetMax({-28, -12});
-    out.meter = Bar(root->transform(), "MoodMeter", {0.5f, 0}, {50, 34}, {430, 36});
+    out.meter = Bar(root->transform(), "MoodMeter", {0.5f, 0}, {0, 34}, {330, 36});
     out.meter->maxValue = kVersusWinningScore;
     return out;
 }
@@ -77,8 +77,8 @@ VersusManager* AddVersusManager(GamePlayManager& round, const ShopFloor& floor) 
     if (!music.empty()) versus->VersusMusic = AudioClip::LoadMusic(music);
 
     if (GameObject* ui = round.VersusUI.get()) {
-        SidePanel left = LivePanel(ui->transform(), "LeftSide", "Left shop", -300);
-        SidePanel right = LivePanel(ui->transform(), "RightSide", "Right shop", 300);
+        SidePanel left = LivePanel(ui->transform(), "LeftSide", "Left", -200);
+        SidePanel right = LivePanel(ui->transform(), "RightSide", "Right", 200);
         versus->LeftCustomersCountTexts.push_back(left.count);
         versus->RightCustomersCountTexts.push_back(right.count);
         versus->LeftCustomersMoodSlider = left.meter;
