@@ -87,8 +87,8 @@ VersusManager* AddVersusManager(GamePlayManager& round, const ShopFloor& floor) 
     if (GameObject* results = round.ResultsScreen.get()) {
         // The average mood and the story's goal mean nothing for two sides: the versus list
         // takes their place.
-        if (GameObject* mood = GameObject::Find("ResultsScreen/Mood", true)) {
-            versus->DefaultModeResultsList = mood;
+        if (Transform* mood = results->transform()->Find("Mood")) {
+            versus->DefaultModeResultsList = mood->gameObject();
         }
         RectTransform* list = RectTransform::Create("VersusResults", results->transform());
         list->Place({0.5f, 0.5f}, {0, -130}, {900, 200});

@@ -101,7 +101,8 @@ TEST_F(VersusDay, TheSaleThatFillsAMeterWinsAndEndsTheDay) {
     FramesFor(1.05);
     ASSERT_TRUE(round->DayEnded());
     EXPECT_TRUE(Active("VersusResults"));
-    EXPECT_FALSE(Active("ResultsScreen/Mood"));
+    ASSERT_NE(GameObject::Find("Canvas/ResultsScreen/Mood", true), nullptr);
+    EXPECT_FALSE(Active("Canvas/ResultsScreen/Mood"));
     EXPECT_EQ(Verdict(true), "WINNER");
     EXPECT_EQ(Verdict(false), "LOSER");
     EXPECT_FLOAT_EQ(versus->LeftCustomersMoodResultsSlider->value(), 2.0f);
