@@ -36,7 +36,7 @@ namespace {
 
 // A versus day for two players in a 1280 x 720 window, from its live scores to the winner on
 // the results screen. With FM_SHOP_SHOTS set to a folder the pictures are kept.
-class VersusWindow : public ::testing::Test {
+class WindowVersus : public ::testing::Test {
 protected:
     void SetUp() override {
         SKIP_WITHOUT_DISPLAY();
@@ -101,7 +101,7 @@ protected:
 
 }  // namespace
 
-TEST_F(VersusWindow, TwoSidesPlayToAWinner) {
+TEST_F(WindowVersus, TwoSidesPlayToAWinner) {
     SaveFileManager::SetIntAtIndex(2, SAVECONSTS::PRESET_MODE);
     SaveFileManager::SetBoolAtIndex(true, SAVECONSTS::PRESET_PLAYER_2_ACTIVE);
     StoryManager::CurrentStage = 10;
