@@ -103,18 +103,46 @@ void RenderSystem::RenderFrame() {
 
 void RenderSystem::DrawWorld(Camera& camera) {
     WorldView view = camera.view();
+    // Two passes. First every renderer draws in the order they registered, which walks the
+    // objects roughly in the order they sit in memory: their vertices go straight into the
+    // frame, their records and indices into a staging list. Then the records and indices are
+    // copied into the frame in sorting order; the indices say the drawing order, so vertices
+    // need not move.
+    stage_.Clear();
     sortScratch_.clear();
     sortScratch_.reserve(renderers_.size());
+    std::swap(stage_.vertices, frame_.vertices);  // renderers append to the frame's vertices
     for (Renderer* r : renderers_) {
         Vector3 p = r->transform()->position();
-        sortScratch_.push_back({r->sortingOrder, p.z, r->sequence_, r, p});
+        const int first = static_cast<int>(stage_.records.size());
+        r->Draw(view, p, stage_);
+        const int count = static_cast<int>(stage_.records.size()) - first;
+        if (count > 0) sortScratch_.push_back({r->sortingOrder, p.z, r->sequence_, first, count});
     }
+    std::swap(stage_.vertices, frame_.vertices);
     std::sort(sortScratch_.begin(), sortScratch_.end(), [](const SortItem& a, const SortItem& b) {
         if (a.order != b.order) return a.order < b.order;
         if (a.z != b.z) return a.z > b.z;
         return a.sequence < b.sequence;
     });
-    for (const SortItem& item : sortScratch_) item.renderer->Draw(view, item.position, frame_);
+    frame_.records.reserve(frame_.records.size() + stage_.records.size());
+    frame_.indices.reserve(frame_.indices.size() + stage_.indices.size());
+    textureMap_.assign(stage_.textures.size(), -2);
+    for (const SortItem& item : sortScratch_) {
+        for (int k = item.firstRecord; k < item.firstRecord + item.recordCount; ++k) {
+            DrawRecord& to = frame_.records.emplace_back(std::move(stage_.records[k]));
+            if (to.texture >= 0) {
+                int& slot = textureMap_[to.texture];
+                if (slot == -2) slot = frame_.TextureIndex(stage_.textures[to.texture]);
+                to.texture = slot;
+            }
+            if (!to.text.empty()) to.text = frame_.Keep(to.text);
+            const int firstIndex = static_cast<int>(frame_.indices.size());
+            frame_.indices.insert(frame_.indices.end(), stage_.indices.begin() + to.firstIndex,
+                                  stage_.indices.begin() + to.firstIndex + to.indexCount);
+            to.firstIndex = firstIndex;
+        }
+    }
 }
 
 std::shared_ptr<SpriteAtlas> RenderSystem::CachedAtlas(const std::string& path) const {

@@ -71,14 +71,17 @@ private:
     std::map<std::string, std::shared_ptr<SpriteAtlas>> atlases_;
     std::shared_ptr<Texture> placeholder_;
     std::shared_ptr<Sprite> particle_;
+    // One renderer's records in the staging list, with what sorts them.
     struct SortItem {
         int order;
         float z;
         unsigned sequence;
-        Renderer* renderer;
-        Vector3 position;
+        int firstRecord;
+        int recordCount;
     };
     std::vector<SortItem> sortScratch_;
+    DrawList stage_;
+    std::vector<int> textureMap_;  // staging texture slot -> frame slot (-2: not yet)
 };
 
 }  // namespace engine

@@ -9,6 +9,18 @@
 
 namespace engine {
 
+// Nine-slice insets in texture pixels from each edge of a sprite: the corners keep their pixel
+// size when the sprite is stretched, the edges stretch along one axis and the middle along both.
+struct SpriteBorder {
+    float left = 0.0f;
+    float right = 0.0f;
+    float top = 0.0f;
+    float bottom = 0.0f;
+
+    bool empty() const { return left <= 0.0f && right <= 0.0f && top <= 0.0f && bottom <= 0.0f; }
+    bool operator==(const SpriteBorder&) const = default;
+};
+
 // A region of a texture drawn as one picture. `rect` is in texture pixels with the origin at the
 // image's top-left corner; `pivot` is the picture's anchor point, 0..1 from its bottom-left
 // corner ((0.5, 0) stands a character on its feet). One world unit is `pixelsPerUnit` pixels.
@@ -31,6 +43,8 @@ public:
     Rect rect;
     Vector2 pivot{0.5f, 0.5f};
     float pixelsPerUnit = kDefaultPixelsPerUnit;
+    // Nine-slice insets (from the atlas entry); none by default.
+    SpriteBorder border;
     // True for the magenta stand-in handed out for a missing sprite.
     bool placeholder = false;
 

@@ -10,6 +10,27 @@
 
 namespace engine {
 
+namespace {
+
+// "border=l,r,t,b": nine-slice insets in pixels.
+bool ParseBorder(const std::string& word, SpriteBorder& out) {
+    static const std::string kKey = "border=";
+    if (word.rfind(kKey, 0) != 0) return false;
+    std::istringstream in(word.substr(kKey.size()));
+    float v[4];
+    char comma = 0;
+    for (int i = 0; i < 4; ++i) {
+        if (i > 0 && (!(in >> comma) || comma != ',')) return false;
+        if (!(in >> v[i])) return false;
+    }
+    std::string rest;
+    if (in >> rest) return false;
+    out = {v[0], v[1], v[2], v[3]};
+    return true;
+}
+
+}  // namespace
+
 std::shared_ptr<SpriteAtlas> SpriteAtlas::Load(const std::string& path, float pixelsPerUnit) {
     RenderSystem& rs = RenderSystem::Current();
     if (auto cached = rs.CachedAtlas(path)) return cached;
@@ -35,8 +56,8 @@ std::shared_ptr<SpriteAtlas> SpriteAtlas::Parse(const std::string& text,
     int number = 0;
     bool haveSheet = false;
     auto complain = [&](const std::string& what) {
-        Debug::LogWarning("Sprite atlas '" + atlasName + "' line " + std::to_string(number) +
-                          ": " + what);
+        Debug::LogWarning("Sprite atlas '" + atlasName + "' line " + std::to_string(number) + ": " +
+                          what);
     };
     while (std::getline(lines, line)) {
         ++number;
@@ -51,19 +72,31 @@ std::shared_ptr<SpriteAtlas> SpriteAtlas::Parse(const std::string& text,
                 return atlas;
             }
             haveSheet = true;
-            std::string sheetPath = directory.empty()
-                                        ? file
-                                        : (std::filesystem::path(directory) / file).string();
+            std::string sheetPath =
+                directory.empty() ? file : (std::filesystem::path(directory) / file).string();
             atlas->texture_ = Texture::Load(sheetPath);
             continue;
         }
         Entry e;
         e.name = first;
         float x, y, w, h, px, py;
-        std::string extra;
-        if (!(words >> x >> y >> w >> h >> px >> py) || (words >> extra)) {
+        if (!(words >> x >> y >> w >> h >> px >> py)) {
             complain("expected 'name x y w h pivot_x pivot_y'");
             continue;
+        }
+        bool extraOk = true;
+        for (std::string extra; words >> extra;) {
+            if (!ParseBorder(extra, e.border)) {
+                complain("sprite '" + e.name + "': unexpected '" + extra +
+                         "' (only border=left,right,top,bottom may follow the pivot)");
+                extraOk = false;
+            }
+        }
+        if (!extraOk) continue;
+        if (e.border.left < 0 || e.border.right < 0 || e.border.top < 0 || e.border.bottom < 0 ||
+            e.border.left + e.border.right > w || e.border.top + e.border.bottom > h) {
+            complain("sprite '" + e.name + "' has a border larger than itself; drawn unsliced");
+            e.border = {};
         }
         if (w <= 0 || h <= 0 || x < 0 || y < 0) {
             complain("sprite '" + e.name + "' has an empty or negative rect");
@@ -101,7 +134,9 @@ std::shared_ptr<SpriteAtlas> SpriteAtlas::FromTexture(std::shared_ptr<Texture> s
 }
 
 void SpriteAtlas::Add(const Entry& e, float ppu) {
-    sprites_[e.name] = Sprite::Create(texture_, e.rect, e.pivot, ppu, e.name);
+    auto sprite = Sprite::Create(texture_, e.rect, e.pivot, ppu, e.name);
+    sprite->border = e.border;
+    sprites_[e.name] = std::move(sprite);
 }
 
 std::vector<std::string> SpriteAtlas::names() const {

@@ -12,16 +12,19 @@ namespace engine {
 
 // The sprites of one sheet. The index file beside the sheet reads
 //     sheet items.png
-//     name x y w h pivot_x pivot_y
-// one sprite per line: its pixel rect (origin at the sheet's top-left) and pivot (0..1 from the
-// sprite's bottom-left). Blank lines and lines starting with '#' are skipped. A sprite that is
-// asked for but missing comes back as a visible placeholder, with one log line per name.
+//     name x y w h pivot_x pivot_y [border=left,right,top,bottom]
+// one sprite per line: its pixel rect (origin at the sheet's top-left), pivot (0..1 from the
+// sprite's top-left, as the art generator writes it) and, for panels and frames that stretch,
+// optional nine-slice insets in pixels. Blank lines and lines starting with '#' are skipped. A
+// sprite that is asked for but missing comes back as a visible placeholder, with one log line per
+// name.
 class SpriteAtlas {
 public:
     struct Entry {
         std::string name;
         Rect rect;
         Vector2 pivot{0.5f, 0.5f};
+        SpriteBorder border;
     };
 
     // Loads "sprites/items.atlas" (a path in the assets folder, engine::Assets) and its sheet
@@ -35,9 +38,9 @@ public:
                                               const std::string& atlasName,
                                               float pixelsPerUnit = Sprite::kDefaultPixelsPerUnit);
     // An atlas over a code-made sheet.
-    static std::shared_ptr<SpriteAtlas> FromTexture(std::shared_ptr<Texture> sheet,
-                                                    const std::vector<Entry>& entries,
-                                                    float pixelsPerUnit = Sprite::kDefaultPixelsPerUnit);
+    static std::shared_ptr<SpriteAtlas> FromTexture(
+        std::shared_ptr<Texture> sheet, const std::vector<Entry>& entries,
+        float pixelsPerUnit = Sprite::kDefaultPixelsPerUnit);
 
     const std::string& name() const { return name_; }
     const std::shared_ptr<Texture>& texture() const { return texture_; }

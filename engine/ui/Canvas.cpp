@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Mathf.h"
+#include "engine/core/Transform.h"
 #include "engine/render/Display.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UISystem.h"
@@ -24,8 +25,11 @@ Vector2 Canvas::size() const {
 }
 
 bool Canvas::isRootCanvas() const {
+    UISystem* ui = UISystem::TryCurrent();
     for (GameObject* g = gameObject()->ParentObject(); g; g = g->ParentObject()) {
-        if (g->GetComponent<Canvas>()) return false;
+        if (ui ? ui->nodes().Of(g).canvas != nullptr : g->GetComponent<Canvas>() != nullptr) {
+            return false;
+        }
     }
     return true;
 }
@@ -38,13 +42,32 @@ Canvas* Canvas::rootCanvas() {
     return root;
 }
 
+Canvas* Canvas::CreateWorldSpace(const std::string& name, Transform* target, Vector3 offset,
+                                 Vector2 size) {
+    RectTransform* rt = RectTransform::Create(name, target);
+    rt->set_sizeDelta(size);
+    auto* c = rt->gameObject()->AddComponent<Canvas>();
+    c->renderMode = RenderMode::WorldSpace;
+    c->worldOffset = offset;
+    return c;
+}
+
+Transform* Canvas::followed() const {
+    if (Transform* t = worldTarget.get()) return t;
+    return transform()->parent();
+}
+
 RectTransform* Canvas::rectTransform() {
     RectTransform* rt = GetComponent<RectTransform>();
     return rt ? rt : gameObject()->AddComponent<RectTransform>();
 }
 
-void Canvas::Awake() { rectTransform(); }
-void Canvas::OnEnable() { UISystem::Current().Register(this); }
+void Canvas::Awake() {
+    rectTransform();
+}
+void Canvas::OnEnable() {
+    UISystem::Current().Register(this);
+}
 void Canvas::OnDisable() {
     if (UISystem* ui = UISystem::TryCurrent()) ui->Unregister(this);
 }

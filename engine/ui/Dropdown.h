@@ -22,7 +22,10 @@ class Text;
 // A closed list showing its chosen option; clicking or submitting opens the list over everything
 // (scrolling when long), where a click, or the keyboard and pads with submit, choose an option and
 // cancel or a click outside closes it. `value` is the chosen index.
-class Dropdown : public Selectable, public IPointerClickHandler, public ISubmitHandler, public ICancelHandler {
+class Dropdown : public Selectable,
+                 public IPointerClickHandler,
+                 public ISubmitHandler,
+                 public ICancelHandler {
 public:
     struct OptionData {
         std::string text;

@@ -26,8 +26,8 @@ struct PointerEventData : BaseEventData {
     InputButton button = InputButton::Left;
     Vector2 position;
     Vector2 logicalPosition;
-    Vector2 delta;               // logical pixels since the last frame
-    Vector2 pressPosition;       // logical position where the button went down
+    Vector2 delta;          // logical pixels since the last frame
+    Vector2 pressPosition;  // logical position where the button went down
     Vector2 scrollDelta;
     int clickCount = 0;
     bool dragging = false;

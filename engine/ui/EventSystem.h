@@ -5,6 +5,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/EventData.h"
+#include "engine/ui/FocusFrame.h"
 
 namespace engine {
 
@@ -25,6 +26,8 @@ public:
     float repeatDelay = 0.5f;
     float inputActionsPerSecond = 10.0f;
     float moveDeadZone = 0.6f;
+    // The frame around the selected widget.
+    FocusFrame focusFrame;
 
     // The running engine's event system (the first enabled one), or nullptr.
     static EventSystem* current();

@@ -18,9 +18,9 @@ void HorizontalOrVerticalLayoutGroup::ChildSizes(RectTransform* child, int axis,
         pref = min;
         flex = 0.0f;
     } else {
-        min = LayoutUtility::GetMinSize(child, axis);
-        pref = LayoutUtility::GetPreferredSize(child, axis);
-        flex = LayoutUtility::GetFlexibleSize(child, axis);
+        min = LayoutUtility::GetMinSize(child, axis, nodes());
+        pref = LayoutUtility::GetPreferredSize(child, axis, nodes());
+        flex = LayoutUtility::GetFlexibleSize(child, axis, nodes());
     }
     if (expand) flex = std::max(flex, 1.0f);
 }

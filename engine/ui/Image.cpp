@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Mathf.h"
 #include "engine/render/DrawList.h"
+#include "engine/ui/NineSlice.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
@@ -22,6 +23,11 @@ void Image::SetNativeSize() {
 Vector2 Image::preferredSize() const {
     if (!sprite) return {-1.0f, -1.0f};
     return {sprite->rect.width, sprite->rect.height};
+}
+
+SpriteBorder Image::activeBorder() const {
+    if (!border.empty()) return border;
+    return sprite ? sprite->border : SpriteBorder{};
 }
 
 namespace {
@@ -92,7 +98,10 @@ void Image::Populate(DrawList& out, const UIDrawContext& ctx) {
         float h = r.height * amount;
         q = fillOrigin == 1 ? Rect(r.x, r.yMax() - h, r.width, h) : Rect(r.x, r.y, r.width, h);
     }
-    if (type == Type::Filled && fillMethod == FillMethod::Radial360 && amount < 1.0f) {
+    const SpriteBorder sb = type == Type::Sliced && sprite ? activeBorder() : SpriteBorder{};
+    if (type == Type::Sliced && sprite && !sb.empty() && sprite->texture) {
+        AppendNineSlice(out, map, r, *sprite, sb, pixelsPerUnitMultiplier, fillCenter, vc);
+    } else if (type == Type::Filled && fillMethod == FillMethod::Radial360 && amount < 1.0f) {
         // A fan from the centre, sweeping from the origin's side.
         static constexpr float kStart[4] = {-90.0f, 0.0f, 90.0f, 180.0f};
         float start = kStart[std::clamp(fillOrigin, 0, 3)] * Mathf::Deg2Rad;
@@ -121,8 +130,8 @@ void Image::Populate(DrawList& out, const UIDrawContext& ctx) {
             out.vertices.push_back({map(p.x, p.y), vc, uvAt(p.x, p.y)});
         }
         for (size_t i = 1; i + 1 < angles.size() + 1; ++i) {
-            out.indices.insert(out.indices.end(), {base, base + static_cast<int>(i),
-                                                   base + static_cast<int>(i) + 1});
+            out.indices.insert(out.indices.end(),
+                               {base, base + static_cast<int>(i), base + static_cast<int>(i) + 1});
         }
     } else {
         // Top-left, top-right, bottom-right, bottom-left in the logical frame.

@@ -4,17 +4,25 @@
 #include "engine/core/Transform.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UISystem.h"
 
 namespace engine {
 
+UINodeCache& LayoutGroup::nodes() const {
+    if (!nodes_) nodes_ = &UISystem::Current().nodes();
+    return *nodes_;
+}
+
 std::vector<RectTransform*> LayoutGroup::Children(RectTransform& self) const {
     std::vector<RectTransform*> out;
+    UINodeCache& nodes = this->nodes();
     for (Transform* t : self.transform()->children()) {
         GameObject* go = t->gameObject();
         if (!go->activeInHierarchy()) continue;
-        auto* rt = go->GetComponent<RectTransform>();
+        const UINode& node = nodes.Of(go);
+        auto* rt = node.rect;
         if (!rt) continue;
-        auto* le = go->GetComponent<LayoutElement>();
+        auto* le = node.layoutElement;
         if (le && le->enabled() && le->ignoreLayout) continue;
         out.push_back(rt);
     }
@@ -22,8 +30,8 @@ std::vector<RectTransform*> LayoutGroup::Children(RectTransform& self) const {
 }
 
 void LayoutGroup::SetChildAlongAxis(RectTransform* child, int axis, float pos, float size) {
-    child->SetInsetAndSizeFromParentEdge(axis == 0 ? RectTransform::Edge::Left : RectTransform::Edge::Top,
-                                         pos, size);
+    child->SetInsetAndSizeFromParentEdge(
+        axis == 0 ? RectTransform::Edge::Left : RectTransform::Edge::Top, pos, size);
 }
 
 void LayoutGroup::SetChildAlongAxis(RectTransform* child, int axis, float pos) {

@@ -8,55 +8,69 @@
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UISystem.h"
 
 namespace engine {
 
 namespace {
-LayoutElement* Element(RectTransform* rt) {
-    auto* le = rt->GetComponent<LayoutElement>();
+LayoutElement* Element(const UINode& n) {
+    auto* le = n.layoutElement;
     return le && le->enabled() ? le : nullptr;
 }
-LayoutGroup* Group(RectTransform* rt) {
-    auto* g = rt->GetComponent<LayoutGroup>();
+LayoutGroup* Group(const UINode& n) {
+    auto* g = n.layoutGroup;
     return g && g->enabled() ? g : nullptr;
 }
 }  // namespace
 
 float LayoutUtility::GetMinSize(RectTransform* rt, int axis) {
+    return rt ? GetMinSize(rt, axis, UISystem::Current().nodes()) : 0.0f;
+}
+float LayoutUtility::GetPreferredSize(RectTransform* rt, int axis) {
+    return rt ? GetPreferredSize(rt, axis, UISystem::Current().nodes()) : 0.0f;
+}
+float LayoutUtility::GetFlexibleSize(RectTransform* rt, int axis) {
+    return rt ? GetFlexibleSize(rt, axis, UISystem::Current().nodes()) : 0.0f;
+}
+
+float LayoutUtility::GetMinSize(RectTransform* rt, int axis, UINodeCache& nodes) {
     if (!rt) return 0.0f;
-    if (LayoutElement* le = Element(rt)) {
+    const UINode& node = nodes.Of(rt->gameObject());
+    if (LayoutElement* le = Element(node)) {
         float v = axis == 0 ? le->minWidth : le->minHeight;
         if (v >= 0) return v;
     }
-    if (LayoutGroup* g = Group(rt)) return g->MinSize(*rt, axis);
+    if (LayoutGroup* g = Group(node)) return g->MinSize(*rt, axis);
     return 0.0f;
 }
 
-float LayoutUtility::GetPreferredSize(RectTransform* rt, int axis) {
+float LayoutUtility::GetPreferredSize(RectTransform* rt, int axis, UINodeCache& nodes) {
     if (!rt) return 0.0f;
-    float min = GetMinSize(rt, axis);
-    if (LayoutElement* le = Element(rt)) {
+    float min = GetMinSize(rt, axis, nodes);
+    const UINode& node = nodes.Of(rt->gameObject());
+    if (LayoutElement* le = Element(node)) {
         float v = axis == 0 ? le->preferredWidth : le->preferredHeight;
         if (v >= 0) return std::max(min, v);
     }
     float pref = 0.0f;
-    if (LayoutGroup* g = Group(rt)) {
+    if (LayoutGroup* g = Group(node)) {
         pref = g->PreferredSize(*rt, axis);
-    } else if (auto* t = rt->GetComponent<Text>(); t && t->enabled()) {
+    } else if (auto* t = node.text; t && t->enabled()) {
         pref = axis == 0 ? t->preferredWidth() : t->preferredHeight();
-    } else if (auto* img = rt->GetComponent<Image>(); img && img->enabled() && img->sprite) {
+    } else if (auto* img = node.image; img && img->enabled() && img->sprite) {
         pref = axis == 0 ? img->sprite->rect.width : img->sprite->rect.height;
     }
     return std::max(min, pref);
 }
 
-float LayoutUtility::GetFlexibleSize(RectTransform* rt, int axis) {
+float LayoutUtility::GetFlexibleSize(RectTransform* rt, int axis, UINodeCache& nodes) {
     if (!rt) return 0.0f;
-    if (LayoutElement* le = Element(rt)) {
+    const UINode& node = nodes.Of(rt->gameObject());
+    if (LayoutElement* le = Element(node)) {
         float v = axis == 0 ? le->flexibleWidth : le->flexibleHeight;
         if (v >= 0) return v;
     }
-    if (LayoutGroup* g = Group(rt)) return g->FlexibleSize(*rt, axis);
+    if (LayoutGroup* g = Group(node)) return g->FlexibleSize(*rt, axis);
     return 0.0f;
 }
 

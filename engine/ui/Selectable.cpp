@@ -15,7 +15,9 @@
 
 namespace engine {
 
-RectTransform* Selectable::rectTransform() const { return GetComponent<RectTransform>(); }
+RectTransform* Selectable::rectTransform() const {
+    return GetComponent<RectTransform>();
+}
 
 void Selectable::Awake() {
     if (!GetComponent<RectTransform>()) gameObject()->AddComponent<RectTransform>();
@@ -47,8 +49,9 @@ void Selectable::set_interactable(bool on) {
 
 bool Selectable::IsInteractable() const {
     if (!interactable_) return false;
+    UISystem* ui = UISystem::TryCurrent();
     for (GameObject* g = gameObject(); g; g = g->ParentObject()) {
-        for (CanvasGroup* cg : g->GetComponents<CanvasGroup>()) {
+        for (CanvasGroup* cg : ui ? ui->nodes().Of(g).groups : g->GetComponents<CanvasGroup>()) {
             if (!cg->enabled()) continue;
             if (!cg->interactable) return false;
             if (cg->ignoreParentGroups) return true;
@@ -85,7 +88,8 @@ void Selectable::UpdateVisualState(bool instant) {
                   : s == SelectionState::Selected  ? colors.selectedColor
                   : s == SelectionState::Disabled  ? colors.disabledColor
                                                    : colors.normalColor;
-        g->CrossFadeColor(c * colors.colorMultiplier, instant ? 0.0f : colors.fadeDuration, true, true);
+        g->CrossFadeColor(c * colors.colorMultiplier, instant ? 0.0f : colors.fadeDuration, true,
+                          true);
     } else if (transition == Transition::SpriteSwap) {
         auto* img = dynamic_cast<Image*>(targetGraphic.get());
         if (!img) return;
@@ -93,11 +97,12 @@ void Selectable::UpdateVisualState(bool instant) {
             baseSprite_ = img->sprite;
             baseSpriteKnown_ = true;
         }
-        std::shared_ptr<Sprite> sp = s == SelectionState::Highlighted ? spriteState.highlightedSprite
-                                     : s == SelectionState::Pressed   ? spriteState.pressedSprite
-                                     : s == SelectionState::Selected  ? spriteState.selectedSprite
-                                     : s == SelectionState::Disabled  ? spriteState.disabledSprite
-                                                                      : nullptr;
+        std::shared_ptr<Sprite> sp = s == SelectionState::Highlighted
+                                         ? spriteState.highlightedSprite
+                                     : s == SelectionState::Pressed  ? spriteState.pressedSprite
+                                     : s == SelectionState::Selected ? spriteState.selectedSprite
+                                     : s == SelectionState::Disabled ? spriteState.disabledSprite
+                                                                     : nullptr;
         img->sprite = sp ? sp : baseSprite_;
     }
 }
@@ -147,7 +152,8 @@ Selectable* Selectable::FindSelectable(Vector3 dir) {
             continue;
         }
         RectTransform* srt = s->rectTransform();
-        Vector3 centre = srt ? s->transform()->TransformPoint({srt->rect().center().x, srt->rect().center().y, 0})
+        Vector3 centre = srt ? s->transform()->TransformPoint(
+                                   {srt->rect().center().x, srt->rect().center().y, 0})
                              : s->transform()->position();
         Vector3 v = centre - from;
         v.z = 0;
@@ -174,28 +180,32 @@ Selectable* Selectable::FindSelectable(Vector3 dir) {
 
 Selectable* Selectable::FindSelectableOnLeft() {
     if (navigation.mode == Navigation::Mode::Explicit) return navigation.selectOnLeft.get();
-    if (navigation.mode == Navigation::Mode::Horizontal || navigation.mode == Navigation::Mode::Automatic) {
+    if (navigation.mode == Navigation::Mode::Horizontal ||
+        navigation.mode == Navigation::Mode::Automatic) {
         return FindSelectable(transform()->rotation() * Vector3::left());
     }
     return nullptr;
 }
 Selectable* Selectable::FindSelectableOnRight() {
     if (navigation.mode == Navigation::Mode::Explicit) return navigation.selectOnRight.get();
-    if (navigation.mode == Navigation::Mode::Horizontal || navigation.mode == Navigation::Mode::Automatic) {
+    if (navigation.mode == Navigation::Mode::Horizontal ||
+        navigation.mode == Navigation::Mode::Automatic) {
         return FindSelectable(transform()->rotation() * Vector3::right());
     }
     return nullptr;
 }
 Selectable* Selectable::FindSelectableOnUp() {
     if (navigation.mode == Navigation::Mode::Explicit) return navigation.selectOnUp.get();
-    if (navigation.mode == Navigation::Mode::Vertical || navigation.mode == Navigation::Mode::Automatic) {
+    if (navigation.mode == Navigation::Mode::Vertical ||
+        navigation.mode == Navigation::Mode::Automatic) {
         return FindSelectable(transform()->rotation() * Vector3::up());
     }
     return nullptr;
 }
 Selectable* Selectable::FindSelectableOnDown() {
     if (navigation.mode == Navigation::Mode::Explicit) return navigation.selectOnDown.get();
-    if (navigation.mode == Navigation::Mode::Vertical || navigation.mode == Navigation::Mode::Automatic) {
+    if (navigation.mode == Navigation::Mode::Vertical ||
+        navigation.mode == Navigation::Mode::Automatic) {
         return FindSelectable(transform()->rotation() * Vector3::down());
     }
     return nullptr;
@@ -209,11 +219,20 @@ void Selectable::Navigate(AxisEventData& e, Selectable* target) {
 
 void Selectable::OnMove(AxisEventData& e) {
     switch (e.moveDir) {
-        case MoveDirection::Left: Navigate(e, FindSelectableOnLeft()); break;
-        case MoveDirection::Right: Navigate(e, FindSelectableOnRight()); break;
-        case MoveDirection::Up: Navigate(e, FindSelectableOnUp()); break;
-        case MoveDirection::Down: Navigate(e, FindSelectableOnDown()); break;
-        case MoveDirection::None: break;
+        case MoveDirection::Left:
+            Navigate(e, FindSelectableOnLeft());
+            break;
+        case MoveDirection::Right:
+            Navigate(e, FindSelectableOnRight());
+            break;
+        case MoveDirection::Up:
+            Navigate(e, FindSelectableOnUp());
+            break;
+        case MoveDirection::Down:
+            Navigate(e, FindSelectableOnDown());
+            break;
+        case MoveDirection::None:
+            break;
     }
 }
 

@@ -108,6 +108,20 @@ TEST_F(ShowcaseScene, KeyboardDrivesTheWidgets) {
     EXPECT_NE(drawn().FindFirst("Far away"), nullptr);
 }
 
+TEST_F(ShowcaseScene, KeyMovesShowWhereTheFocusIs) {
+    for (int i = 0; i < 3; ++i) Tap(KeyCode::DownArrow);
+    GameObject* selected = EventSystem::current()->currentSelectedGameObject();
+    ASSERT_NE(selected, nullptr);
+    const DrawRecord* frame = drawn().FindFirst("ui_selection_frame");
+    ASSERT_NE(frame, nullptr) << "no focus frame around " << selected->name;
+    EXPECT_EQ(frame->objectId, selected->GetInstanceID());
+    Rect widget = selected->GetComponent<RectTransform>()->logicalRect();
+    EXPECT_LT(frame->bounds.x, widget.x);
+    EXPECT_GT(frame->bounds.xMax(), widget.xMax());
+    EXPECT_LT(frame->bounds.y, widget.y);
+    EXPECT_GT(frame->bounds.yMax(), widget.yMax());
+}
+
 TEST_F(ShowcaseScene, MouseClicksAndTyping) {
     ClickOn("Toggle Contrast");
     EXPECT_TRUE(drawn().post.contrast);

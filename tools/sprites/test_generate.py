@@ -114,7 +114,8 @@ class CommittedAssetsTest(unittest.TestCase):
             self.assertEqual(stale, [], "run python3 tools/sprites/generate.py and commit")
 
     def test_atlas_files_describe_their_sheets(self):
-        line_re = re.compile(r"^([a-z0-9_]+) (\d+) (\d+) (\d+) (\d+) ([0-9.]+) ([0-9.]+)$")
+        line_re = re.compile(r"^([a-z0-9_]+) (\d+) (\d+) (\d+) (\d+) ([0-9.]+) ([0-9.]+)"
+                             r"(?: border=(\d+),(\d+),(\d+),(\d+))?$")
         atlases = [f for f in os.listdir(ASSETS) if f.endswith(".atlas")]
         self.assertGreaterEqual(len(atlases), 10)
         for f in atlases:
@@ -129,6 +130,20 @@ class CommittedAssetsTest(unittest.TestCase):
                 px, py = float(m.group(6)), float(m.group(7))
                 self.assertTrue(x + sw <= w and y + sh <= h, "%s: %s outside the sheet" % (f, line))
                 self.assertTrue(0 <= px <= 1 and 0 <= py <= 1, "%s: %s pivot" % (f, line))
+                if m.group(8) is not None:
+                    left, right, top, bottom = (int(m.group(i)) for i in range(8, 12))
+                    self.assertTrue(left + right <= sw and top + bottom <= sh,
+                                    "%s: %s border larger than the sprite" % (f, line))
+
+    def test_stretching_parts_carry_their_nine_slice_insets(self):
+        with open(os.path.join(ASSETS, "ui.atlas"), encoding="utf-8") as fh:
+            borders = {l.split(" ")[0]: l.split(" border=")[1] for l in fh.read().splitlines()
+                       if " border=" in l}
+        self.assertEqual(borders["ui_panel"], "16,16,16,16")
+        self.assertEqual(borders["ui_selection_frame"], "10,10,10,10")
+        for state in ("normal", "highlighted", "pressed", "selected", "disabled"):
+            self.assertEqual(borders["ui_button_%s" % state], "8,8,8,8")
+        self.assertNotIn("icon_coin", borders)
 
 
 if __name__ == "__main__":

@@ -206,8 +206,14 @@ void SdlRenderDevice::DrawRecords(const DrawList& frame, bool ui) {
             }
             ++j;
         }
+        // The run's vertices: world records are in drawing order but their vertices are in
+        // the order the renderers drew them, so the run spans its records' lowest to highest.
         int v0 = first.firstVertex;
-        int v1 = recs[j - 1].firstVertex + recs[j - 1].vertexCount;
+        int v1 = first.firstVertex + first.vertexCount;
+        for (size_t k = i + 1; k < j; ++k) {
+            v0 = std::min(v0, recs[k].firstVertex);
+            v1 = std::max(v1, recs[k].firstVertex + recs[k].vertexCount);
+        }
         // The run's indices are one stretch of the frame's; they count from the run's first
         // vertex (already so when that is the frame's first).
         const int i0 = first.firstIndex;

@@ -23,7 +23,6 @@ namespace {
 
 constexpr double kFrame = 1.0 / 60.0;
 
-
 Camera* MakeCamera(float size = 5.0f, Vector3 at = {}) {
     GameObject* go = GameObject::Create("Main Camera");
     go->tag = "MainCamera";
@@ -62,7 +61,7 @@ TEST(SpriteDraw, OrderBySortingOrderThenHigherZFirst) {
     Engine e;
     MakeCamera();
     auto a = SolidSprite("a"), b = SolidSprite("b"), c = SolidSprite("c"), d = SolidSprite("d");
-    MakeSprite("front", a, {0, 0, -1});      // lower on the screen: drawn after "back"
+    MakeSprite("front", a, {0, 0, -1});  // lower on the screen: drawn after "back"
     MakeSprite("back", b, {0, 0, 2});
     MakeSprite("overlay", c, {0, 0, -3}, 5);  // higher sorting order wins over position
     MakeSprite("under", d, {0, 0, -4}, -1);
@@ -144,12 +143,13 @@ TEST(SpriteDraw, OneAtlasIsOneBatchWhateverTheOrder) {
     Engine e;
     MakeCamera();
     auto sheet = Texture::Create(64, 32, {}, "sheet");
-    auto atlas = SpriteAtlas::FromTexture(sheet, {{"x", {0, 0, 32, 32}, {0.5f, 0.5f}},
-                                                  {"y", {32, 0, 32, 32}, {0.5f, 0.5f}}});
+    auto atlas = SpriteAtlas::FromTexture(
+        sheet, {{"x", {0, 0, 32, 32}, {0.5f, 0.5f}}, {"y", {32, 0, 32, 32}, {0.5f, 0.5f}}});
     for (int i = 0; i < 500; ++i) {
-        MakeSprite("s", atlas->GetSprite(i % 2 ? "x" : "y"),
-                   {static_cast<float>(i % 20) * 0.4f - 4.0f, 0, static_cast<float>(i / 20) * 0.3f - 4.0f},
-                   i % 3);
+        MakeSprite(
+            "s", atlas->GetSprite(i % 2 ? "x" : "y"),
+            {static_cast<float>(i % 20) * 0.4f - 4.0f, 0, static_cast<float>(i / 20) * 0.3f - 4.0f},
+            i % 3);
     }
     e.Frame(kFrame);
     const DrawList& l = RenderSystem::Current().lastFrame();
@@ -208,7 +208,11 @@ TEST(SpriteAtlas, LoadsTheIndexAndItsSheet) {
                "herb 32 0 16 24 0.25 0.75\r\n"
                "broken 1 2 3\n"
                "outside 60 0 16 16 0.5 0.5\n"
-               "flask 0 0 8 8 0.5 0.5\n";
+               "flask 0 0 8 8 0.5 0.5\n"
+               "panel 0 0 48 32 0.5 0.5 border=16,12,8,4\n"
+               "frame 0 0 8 8 0.5 0.5 border=6,6,1,1\n"
+               "bad 0 0 8 8 0.5 0.5 border=1,2\n"
+               "worse 0 0 8 8 0.5 0.5 tint=red\n";
     }
     LogCapture log;
     Engine e;
@@ -216,7 +220,7 @@ TEST(SpriteAtlas, LoadsTheIndexAndItsSheet) {
     auto atlas = SpriteAtlas::Load("items.atlas");
     ASSERT_TRUE(atlas->texture());
     EXPECT_EQ(atlas->texture()->width(), 64);
-    EXPECT_EQ(atlas->names(), (std::vector<std::string>{"flask", "herb"}));
+    EXPECT_EQ(atlas->names(), (std::vector<std::string>{"flask", "frame", "herb", "panel"}));
     auto herb = atlas->GetSprite("herb");
     EXPECT_EQ(herb->rect, Rect(32, 0, 16, 24));
     EXPECT_EQ(herb->pivot, Vector2(0.25f, 0.25f)) << "files measure pivots from the top-left";
@@ -227,6 +231,13 @@ TEST(SpriteAtlas, LoadsTheIndexAndItsSheet) {
     EXPECT_EQ(log.Count("line 6"), 1);                     // "broken"
     EXPECT_EQ(log.Count("outside the sheet"), 1);
     EXPECT_EQ(log.Count("listed twice"), 1);
+    // Nine-slice insets may follow the pivot; lines without them have none.
+    EXPECT_EQ(atlas->GetSprite("panel")->border, (SpriteBorder{16, 12, 8, 4}));
+    EXPECT_TRUE(herb->border.empty());
+    EXPECT_TRUE(atlas->GetSprite("frame")->border.empty());  // wider than the sprite: dropped
+    EXPECT_EQ(log.Count("border larger than itself"), 1);
+    EXPECT_EQ(log.Count("unexpected 'border=1,2'"), 1);
+    EXPECT_EQ(log.Count("unexpected 'tint=red'"), 1);
     // The same path gives the same atlas.
     EXPECT_EQ(SpriteAtlas::Load("items.atlas"), atlas);
     // Files are named inside the assets folder only, as every asset is.
@@ -254,14 +265,15 @@ TEST(SpriteAtlas, MissingSpritesAndFilesGiveVisiblePlaceholders) {
     e.Frame(kFrame);
     const DrawList& l = RenderSystem::Current().lastFrame();
     ASSERT_NE(l.FindFirst("potion"), nullptr);
-    EXPECT_EQ(l.textures.at(l.FindFirst("potion")->texture)->GetPixel(0, 0), Color32(255, 0, 220, 255));
+    EXPECT_EQ(l.textures.at(l.FindFirst("potion")->texture)->GetPixel(0, 0),
+              Color32(255, 0, 220, 255));
 }
 
 TEST(SpriteAtlas, TheGamesOwnSheetsLoadWithTheirPivots) {
     LogCapture log;
     Engine e;
-    const char* sheets[] = {"characters", "customers", "enemies", "items", "stations",
-                            "floor",      "effects",   "ui",      "glyphs",  "logo"};
+    const char* sheets[] = {"characters", "customers", "enemies", "items",  "stations",
+                            "floor",      "effects",   "ui",      "glyphs", "logo"};
     for (const char* sheet : sheets) {
         auto atlas = SpriteAtlas::Load(std::string("sprites/") + sheet + ".atlas");
         ASSERT_TRUE(atlas && atlas->texture()) << sheet;

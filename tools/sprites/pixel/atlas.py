@@ -9,10 +9,11 @@ NAME_RE = re.compile(r"^[a-z][a-z0-9]*(_[a-z0-9]+)*$")
 
 
 class Sprite:
-    def __init__(self, name, canvas, pivot):
+    def __init__(self, name, canvas, pivot, border=None):
         self.name = name
         self.canvas = canvas
         self.pivot = pivot
+        self.border = border  # nine-slice insets (left, right, top, bottom) or None
         self.x = self.y = 0
 
 
@@ -27,7 +28,16 @@ class Sheet:
         self._names = set()
         self.height = 0
 
-    def add(self, name, canvas, pivot=(0.5, 0.5)):
+    def add(self, name, canvas, pivot=(0.5, 0.5), border=None):
+        """border: nine-slice insets in pixels, one number for all four edges or
+        (left, right, top, bottom); written into the atlas so the engine stretches the
+        sprite without stretching its corners."""
+        if isinstance(border, int):
+            border = (border, border, border, border)
+        if border is not None:
+            left, right, top, bottom = border
+            if min(border) < 0 or left + right > canvas.w or top + bottom > canvas.h:
+                raise ValueError("border of %s larger than the sprite" % name)
         if not NAME_RE.match(name):
             raise ValueError("sprite name %r is not lower_snake_case" % name)
         if name in self._names:
@@ -35,7 +45,7 @@ class Sheet:
         if not (0.0 <= pivot[0] <= 1.0 and 0.0 <= pivot[1] <= 1.0):
             raise ValueError("pivot of %s outside 0..1" % name)
         self._names.add(name)
-        self.sprites.append(Sprite(name, canvas, pivot))
+        self.sprites.append(Sprite(name, canvas, pivot, border))
         return canvas
 
     def pack(self):
@@ -67,8 +77,11 @@ class Sheet:
     def atlas_text(self):
         lines = ["sheet %s.png" % self.name]
         for s in self.sprites:
-            lines.append("%s %d %d %d %d %s %s" % (
-                s.name, s.x, s.y, s.canvas.w, s.canvas.h, _num(s.pivot[0]), _num(s.pivot[1])))
+            line = "%s %d %d %d %d %s %s" % (
+                s.name, s.x, s.y, s.canvas.w, s.canvas.h, _num(s.pivot[0]), _num(s.pivot[1]))
+            if s.border is not None:
+                line += " border=%d,%d,%d,%d" % tuple(s.border)
+            lines.append(line)
         return "\n".join(lines) + "\n"
 
     def write(self, folder):

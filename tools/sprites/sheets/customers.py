@@ -64,8 +64,9 @@ def build(P):
     for mood in ("unhappy", "neutral", "happy"):
         sheet.add("customer_mood_%s" % mood, mood_face(P, mood))
     fill, line = wish_bubble(P)
-    sheet.add("customer_wish_bubble_fill", fill, (0.5, 1.0))
-    sheet.add("customer_wish_bubble_outline", line, (0.5, 1.0))
+    # Nine-slice: the body stretches around bigger wishes; the tail sits in the bottom edge.
+    sheet.add("customer_wish_bubble_fill", fill, (0.5, 1.0), border=(5, 5, 5, 7))
+    sheet.add("customer_wish_bubble_outline", line, (0.5, 1.0), border=(5, 5, 5, 7))
     for size in ("small", "huge"):
         fill, glass = wish_flask(P, size)
         sheet.add("customer_wish_flask_%s_fill" % size, fill)

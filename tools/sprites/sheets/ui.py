@@ -2,8 +2,9 @@
 bar parts, icons (coin, clock, customer, the ten skills, ...) and the keyboard and gamepad
 glyphs for control hints.
 
-9-slice parts keep their corners inside fixed insets (see docs/ART.md): panels 16 px,
-buttons 8 px, the selection frame 10 px, tracks and bars 4 px.
+9-slice parts keep their corners inside fixed insets, written into the atlas as border=l,r,t,b
+(see docs/ART.md): panels 16 px, the inset panel 6, tooltips 5, buttons 8 px, the selection
+frame 10 px, tracks and bars 4 px.
 """
 import math
 
@@ -14,20 +15,20 @@ from pixel import font
 
 def build(P):
     sheet = Sheet("ui", width=512)
-    sheet.add("ui_panel", panel(P, "paper"))
-    sheet.add("ui_panel_dark", panel(P, "dark"))
-    sheet.add("ui_panel_inset", inset(P))
-    sheet.add("ui_tooltip", tooltip(P))
+    sheet.add("ui_panel", panel(P, "paper"), border=16)
+    sheet.add("ui_panel_dark", panel(P, "dark"), border=16)
+    sheet.add("ui_panel_inset", inset(P), border=6)
+    sheet.add("ui_tooltip", tooltip(P), border=5)
     for state in ("normal", "highlighted", "pressed", "selected", "disabled"):
-        sheet.add("ui_button_%s" % state, button(P, state))
-    sheet.add("ui_selection_frame", selection_frame(P))
-    sheet.add("ui_slider_track", slider_track(P))
-    sheet.add("ui_slider_fill", slider_fill(P))
+        sheet.add("ui_button_%s" % state, button(P, state), border=8)
+    sheet.add("ui_selection_frame", selection_frame(P), border=10)
+    sheet.add("ui_slider_track", slider_track(P), border=4)
+    sheet.add("ui_slider_fill", slider_fill(P), border=4)
     sheet.add("ui_slider_knob", slider_knob(P))
     sheet.add("ui_toggle_off", toggle(P, False))
     sheet.add("ui_toggle_on", toggle(P, True))
-    sheet.add("ui_bar_back", bar_back(P))
-    sheet.add("ui_bar_fill", bar_fill(P))
+    sheet.add("ui_bar_back", bar_back(P), border=4)
+    sheet.add("ui_bar_fill", bar_fill(P), border=4)
     sheet.add("ui_arrow_left", arrow(P, -1))
     sheet.add("ui_arrow_right", arrow(P, 1))
     for name, fn in ICONS:
