@@ -6,6 +6,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/input/TouchJoystick.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/platform/LaunchOptions.h"
@@ -28,8 +29,8 @@ using namespace engine;
 
 namespace {
 
-constexpr const char* kCharacters = "assets/sprites/characters.atlas";
-constexpr const char* kEffects = "assets/sprites/effects.atlas";
+constexpr const char* kCharacters = "sprites/characters.atlas";
+constexpr const char* kEffects = "sprites/effects.atlas";
 // Players are drawn over the floor, stations and lying items; carried items over the players.
 constexpr int kPlayerOrder = 20;
 constexpr int kMarkerOrder = 40;
@@ -192,6 +193,14 @@ ScenePlayers AddPlayers(Camera* followingCamera) {
         go->SetActive(GameSettings::PlayersEnabled[static_cast<size_t>(i)]);
     }
     managers->AddComponent<PadLossWatcher>()->Players = input->PlayerControllers;
+    // The touch stick, switched on by the presets on mobile devices only; player 1 walks with it.
+    GameObject* touch = GameObject::Create("TouchStick");
+    auto* stick = touch->AddComponent<TouchJoystick>();
+    stick->floating = true;
+    stick->activationRadius = 0.0f;
+    touch->SetActive(false);
+    input->MobileInputObjects.push_back(touch);
+    for (auto& p : out.players) p->mobileJoystick = stick;
     if (followingCamera) {
         auto* follow = followingCamera->gameObject()->AddComponent<CameraController>();
         follow->FollowTarget = true;

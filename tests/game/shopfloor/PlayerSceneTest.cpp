@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/input/TouchJoystick.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
@@ -256,6 +257,28 @@ TEST_F(PlayerScene, WalkingAndIdleFrames) {
         sawIdle = sawIdle || shown() == body[1];
     }
     EXPECT_TRUE(sawIdle) << "standing still alternates the standing and idle frames";
+}
+
+TEST_F(PlayerScene, OnAMobileDeviceTheTouchStickWalksThePlayer) {
+    GameSettings::CurrentPlatform = GameSettings::Platform::Mobile;
+    MakePlayers({true, false, false, false});
+    ASSERT_TRUE(P(0).mobileJoystick);
+    EXPECT_TRUE(P(0).mobileJoystick->gameObject()->activeSelf());
+    P(0).GetComponent<Rigidbody>()->set_position({0, 0, 0});
+    Step();
+    const float r = P(0).mobileJoystick->radius;
+    in.TouchDown(3, 0, {400, 300}).TouchMove(4, 0, {400 + r, 300});
+    in.TouchUp(14, 0, {400 + r, 300});
+    Step(14);  // to frame 15
+    EXPECT_GT(Pos(0).x, 8 * 0.12f - 1e-3f) << "a full push to the right walks at full pace";
+    EXPECT_NEAR(Pos(0).z, 0, 1e-3f);
+    EXPECT_EQ(P(0).PlayerCharacter->transform()->localScale().x, 1.0f);
+}
+
+TEST_F(PlayerScene, OnADesktopTheTouchStickStaysOff) {
+    MakePlayers({true, false, false, false});
+    ASSERT_TRUE(P(0).mobileJoystick);
+    EXPECT_FALSE(P(0).mobileJoystick->gameObject()->activeSelf());
 }
 
 TEST_F(PlayerScene, TheCurseReversesForTenSecondsAndEndsWhite) {
