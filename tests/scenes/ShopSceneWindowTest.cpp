@@ -21,10 +21,7 @@
 #include "game/round/TutorialManager.h"
 #include "scenes/ShopScene.h"
 #include "tests/support/LogCapture.h"
-<<<<<<<< HEAD:tests/scenes/ShopSceneWindowTest.cpp
 #include "tests/support/TempDir.h"
-========
->>>>>>>> players:tests/engine/backend/sdl/ShopSceneWindowTest.cpp
 #include "tests/support/WindowTestSupport.h"
 
 using namespace engine;
