@@ -2,6 +2,8 @@
 
 #include "engine/core/Debug.h"
 #include "engine/render/Screen.h"
+#include "engine/ui/Dropdown.h"
+#include "engine/ui/Toggle.h"
 #include "game/core/SaveFileManager.h"
 #include "game/platform/BuildParameters.h"
 
@@ -99,6 +101,10 @@ void GameSettings::SaveSkins() {
     if (!BuildParameters::IsRunningOnPS4()) SaveFileManager::SaveGame();
 }
 
+void GameSettings::ChangeGameMode(const engine::Dropdown& dropdown) {
+    ChangeGameMode(dropdown.value(), true);
+}
+
 void GameSettings::ChangeGameMode(int index) {
     ChangeGameMode(index, true);
 }
@@ -108,8 +114,16 @@ void GameSettings::ChangeGameMode(int index, bool saveImmediately) {
     if (saveImmediately) SaveFileManager::SaveGame();
 }
 
+void GameSettings::ChangeFullscreen(const engine::Toggle& toggle) {
+    ChangeFullscreen(toggle.isOn());
+}
+
 void GameSettings::ChangeFullscreen(bool fullscreen) {
     engine::Screen::set_fullScreen(fullscreen);
+}
+
+void GameSettings::ChangeResolution(const engine::Dropdown& dropdown) {
+    ChangeResolution(dropdown.value());
 }
 
 void GameSettings::ChangeResolution(int index) {
