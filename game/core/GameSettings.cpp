@@ -119,7 +119,10 @@ void GameSettings::ChangeFullscreen(const engine::Toggle& toggle) {
 }
 
 void GameSettings::ChangeFullscreen(bool fullscreen) {
-    engine::Screen::set_fullScreen(fullscreen);
+    // Leaving full screen returns to the chosen resolution, not the desktop's size.
+    const std::array<int, 2> size =
+        ResolutionSize(SaveFileManager::GetIntAtIndex(SAVECONSTS::SETTINGS_RESOLUTION));
+    engine::Screen::SetResolution(size[0], size[1], fullscreen);
 }
 
 void GameSettings::ChangeResolution(const engine::Dropdown& dropdown) {
@@ -127,9 +130,11 @@ void GameSettings::ChangeResolution(const engine::Dropdown& dropdown) {
 }
 
 void GameSettings::ChangeResolution(int index) {
+    // The size and the stored full-screen state in one step: going full screen first and then
+    // back would flash the window and leave it at the desktop's size.
     const std::array<int, 2> size = ResolutionSize(index);
-    engine::Screen::SetResolution(size[0], size[1], true);
-    ChangeFullscreen(SaveFileManager::GetBoolAtIndex(SAVECONSTS::SETTINGS_FULLSCREEN));
+    engine::Screen::SetResolution(size[0], size[1],
+                                  SaveFileManager::GetBoolAtIndex(SAVECONSTS::SETTINGS_FULLSCREEN));
     SaveFileManager::SetIntAtIndex(index, SAVECONSTS::SETTINGS_RESOLUTION);
 }
 
