@@ -10,13 +10,12 @@ using Tarnwick::Platform::PlatformManager;
 void LoadingScreenManager::LoadThroughLoadingScene(const std::string& target) {
     TargetScene = target;
     engine::Engine& engine = engine::Engine::Current();
-    if (PlatformManager* platform = PlatformManager::Instance()) {
+    // Behind the fade when the platform manager is free; a request that comes while a faded
+    // change still runs is not dropped but loads at once.
+    PlatformManager* platform = PlatformManager::Instance();
+    if (platform && !platform->IsLoading()) {
         for (int i = 0; i < engine.SceneCount(); ++i) {
             if (engine.SceneNameAt(i) == LoadingScene) {
-                if (platform->IsLoading()) {
-                    engine::Debug::Log("A scene change is already running; '" + target +
-                                       "' waits for the next request");
-                }
                 platform->LoadScene(i, true);
                 return;
             }

@@ -1,6 +1,7 @@
 #include "game/menus/MenuManager.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
@@ -673,7 +674,8 @@ std::string MenuManager::DeviceText(int player) const {
     const int preset = GameSettings::PlayerInputPresets[static_cast<size_t>(player)];
     if (preset >= 4 && preset <= 7) {
         const int pad = preset - 4;
-        if (!GamepadManager::GamepadExist(pad)) {
+        const std::optional<engine::Gamepad> g = GamepadManager::GetGamepad(pad);
+        if (!g || !g->valid()) {
             return "<color=#ff5544>" + MenuText("@LobbyPadMissing") + "</color>";
         }
         return MenuText("@LobbyDevicePad") + " " + std::to_string(pad + 1);

@@ -71,18 +71,20 @@ void PlatformManager::FadeScreen(bool fadeIn, float time) {
     }
 }
 
+// The waits are real time: a scene that starts paused (a tutorial holding the game) must still
+// fade in, or it would stay black behind its own pause.
 engine::Routine PlatformManager::ChangeSceneWithFade(int sceneIndex, float fadeTime) {
     Log::DebugEnter(this, "ChangeSceneWithFade(" + std::to_string(sceneIndex) +
                               ", fadeTime=" + Decimal(fadeTime) + ")");
     _isLoading = true;
     FadeScreen(false, fadeTime * 0.25f);
-    co_await engine::WaitForSeconds{fadeTime * 0.5f};
+    co_await engine::WaitForSecondsRealtime{fadeTime * 0.5f};
     engine::Debug::Log("PlatformManager - Fading - fade out complete");
     engine::SceneManager::LoadScene(sceneIndex);
-    co_await engine::WaitForSeconds{fadeTime * 0.25f};
+    co_await engine::WaitForSecondsRealtime{fadeTime * 0.25f};
     engine::Debug::Log("PlatformManager - Fading - load scene complete");
     FadeScreen(true, fadeTime * 0.25f);
-    co_await engine::WaitForSeconds{fadeTime * 0.25f};
+    co_await engine::WaitForSecondsRealtime{fadeTime * 0.25f};
     _isLoading = false;
     Log::DebugExit(this, "ChangeSceneWithFade()");
 }

@@ -70,8 +70,8 @@ TEST_F(MenuRun, TheModeDropDownKeepsTheModesTheShopLevelHasOpened) {
         bool mobile;
         std::vector<int> modes;
     };
-    const Row rows[] = {{1, false, {0, 1}},       {10, false, {0, 1}},     {11, false, {0, 1, 2}},
-                        {12, false, {0, 1, 2}},    {13, false, {0, 1, 2, 3}}, {12, true, {0}},
+    const Row rows[] = {{1, false, {0, 1}},     {10, false, {0, 1}},       {11, false, {0, 1, 2}},
+                        {12, false, {0, 1, 2}}, {13, false, {0, 1, 2, 3}}, {12, true, {0}},
                         {13, true, {0, 3}}};
     for (const Row& r : rows) {
         EXPECT_EQ(MenuManager::OpenModes(r.level, r.mobile), r.modes)
@@ -98,14 +98,14 @@ TEST(PlayerManagerRule, TheLobbyStartsByModePlayersAndOwnedSkins) {
     };
     const std::vector<int> skins = {0, 0, 0, 0};
     const Row rows[] = {
-        {0, {true, false, false, false}, true, true},  // story alone
+        {0, {true, false, false, false}, true, true},   // story alone
         {1, {true, false, false, false}, true, false},  // co-op alone
         {1, {true, false, true, false}, true, true},    // co-op with players 1 and 3
         {1, {true, false, false, true}, true, true},    // co-op with players 1 and 4
         {2, {true, false, true, false}, true, false},   // versus: both on the left side
         {2, {true, false, false, true}, true, true},    // versus: one on each side
         {2, {true, true, false, false}, true, true},
-        {3, {true, false, false, false}, true, true},  // endless alone
+        {3, {true, false, false, false}, true, true},    // endless alone
         {0, {true, false, false, false}, false, false},  // an unbought skin blocks
     };
     for (const Row& r : rows) {
@@ -170,8 +170,10 @@ TEST_F(MenuRun, JoiningSkinsAndPresetsInTheLobby) {
 
     // A preset on a pad that is not plugged in says so.
     GameSettings::PlayerInputPresets[1] = 6;
+    SaveFileManager::SetIntAtIndex(6, SAVECONSTS::PRESET_CONTROL_PLAYER_2);
     menu->UpdatePlayerInputText(menu->InputTexts[1].get());
     EXPECT_EQ(menu->InputTexts[1]->text, "Gamepad3");
+    EXPECT_EQ(GameSettings::PlayerInputPresets[1], 6);
     EXPECT_NE(menu->DeviceTexts[1]->text.find("not connected"), std::string::npos);
     // A fifth label names no player and changes nothing.
     menu->UpdatePlayerSkinText(menu->SkinTexts[0].get(), 4);
@@ -290,7 +292,7 @@ TEST_F(MenuRun, KeysAloneGoBackWithEscapeAndTheMouseSwitchesTheFrameOff) {
     EXPECT_FALSE(Shown(menu->SettingsPanel.get()));
     // A key press on the pad's axes switches back.
     bot->Hold(KeyCode::DownArrow);
-    Frames(2);
+    Frames(12);
     bot->Release(KeyCode::DownArrow);
     Frames(2);
     EXPECT_TRUE(GameSettings::EnableGamepadMenu);

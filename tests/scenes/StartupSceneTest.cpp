@@ -19,6 +19,7 @@ SAVECONSTS Skill(int i) {
 // the run-long services in place.
 TEST_F(MenuRun, StartUpGoesThroughTheSplashAndLoadingToTheTitleScreen) {
     ASSERT_TRUE(run->Load("Startup"));
+    Frames(1);
     EXPECT_TRUE(log.Has(LogType::Log, "Init VSync 60fps"));
     EXPECT_EQ(Application::targetFrameRate(), 60);
     // The splash fades in and out (100 steps each, a 2 s hold) before the menu is asked for.
@@ -58,7 +59,8 @@ TEST_F(MenuRun, StartUpRepairsOldSkillSlotsAndSavesThemOnlyWithThePatchOn) {
         ASSERT_TRUE(RunUntilScene("MainMenu"));
         SaveFileManager::SaveStringArr.reset();
         SaveFileManager::LoadGame();  // what storage holds
-        for (int i = 0; i < 10; ++i) EXPECT_EQ(SaveFileManager::GetIntAtIndex(Skill(i)), patch ? 1 : 0);
+        for (int i = 0; i < 10; ++i)
+            EXPECT_EQ(SaveFileManager::GetIntAtIndex(Skill(i)), patch ? 1 : 0);
     }
 }
 
