@@ -55,7 +55,7 @@ using namespace menuui;
 // - settings: one panel over everything, graphics switches on the left, resolution, volumes and
 //   language on the right, "Delete progress" (asks first) and Back at the bottom;
 // - end of game: a panel with the story's end and one button back to the lobby.
-// The lobby floor is 16 x 3 world units at z 0.2 to 3.2, which the camera (orthographic, 5.4)
+// The lobby floor is 16 x 3 world units at z -0.3 to 2.7, which the camera (orthographic, 5.4)
 // shows between the top row and the cards.
 
 namespace {
@@ -140,13 +140,13 @@ void BuildLobbyFloor(GameObject* root) {
     for (int x = -8; x < 8; ++x) {
         for (int z = 0; z < 3; ++z) {
             GameObject* tile = GameObject::Create("Floor", root->transform());
-            tile->transform()->set_localPosition({x + 0.5f, 0, z + 0.7f});
+            tile->transform()->set_localPosition({x + 0.5f, 0, z + 0.2f});
             auto* sr = tile->AddComponent<SpriteRenderer>();
             sr->sprite = floor->GetSprite((x + z) % 3 == 0 ? "floor_wood2" : "floor_wood1");
             sr->sortingOrder = 0;
         }
         GameObject* wall = GameObject::Create("Wall", root->transform());
-        wall->transform()->set_localPosition({x + 0.5f, 0, 3.7f});
+        wall->transform()->set_localPosition({x + 0.5f, 0, 3.2f});
         auto* sr = wall->AddComponent<SpriteRenderer>();
         sr->sprite = floor->GetSprite(x % 4 == 0 ? "wall_window"
                                                  : (x % 4 == 2 ? "wall_face_shelf" : "wall_face"));
@@ -155,10 +155,10 @@ void BuildLobbyFloor(GameObject* root) {
     // The walls that keep the characters on the floor.
     const struct {
         Vector3 at, size;
-    } walls[] = {{{0, 0, 3.7f}, {18, 2, 1}},
-                 {{0, 0, -0.3f}, {18, 2, 1}},
-                 {{-8.5f, 0, 1.7f}, {1, 2, 5}},
-                 {{8.5f, 0, 1.7f}, {1, 2, 5}}};
+    } walls[] = {{{0, 0, 3.2f}, {18, 2, 1}},
+                 {{0, 0, -0.8f}, {18, 2, 1}},
+                 {{-8.5f, 0, 1.2f}, {1, 2, 5}},
+                 {{8.5f, 0, 1.2f}, {1, 2, 5}}};
     for (const auto& w : walls) {
         GameObject* go = GameObject::Create("LobbyWall", root->transform());
         go->tag = ShopFloorTags::Solid;
@@ -210,7 +210,7 @@ void BuildPlayerCard(Menu& m, int i, Transform* lobby) {
     Button* join = nullptr;
     if (i > 0) {
         join =
-            Bind(MenuButton(card, "AddPlayerButton", MenuText("@LobbyJoin"), {0, -10}, {300, 110}),
+            Bind(MenuButton(card, "AddPlayerButton", MenuText("@LobbyJoin"), {0, -20}, {300, 110}),
                  [menu, i] { menu->JoinPlayer(i); });
     }
     m.menu->AddPlayerButtons.push_back(join);
@@ -220,28 +220,31 @@ void BuildPlayerCard(Menu& m, int i, Transform* lobby) {
     joined->Stretch();
     m.roster->JoinedPanels.push_back(joined->gameObject());
 
-    Caption(joined, "ControlsCaption", "@LobbyControls", 30, {0.5f, 1}, {0, -100}, {400, 40});
-    Bind(ArrowButton(joined, "PresetLeft", false, {-170, 110}),
+    Caption(joined, "ControlsCaption", "@LobbyControls", 30, {0.5f, 0.5f}, {0, 132}, {400, 40});
+    Bind(ArrowButton(joined, "PresetLeft", false, {-175, 78}),
          [menu, i] { menu->StepPreset(i, -1); });
-    Bind(ArrowButton(joined, "PresetRight", true, {170, 110}),
+    Bind(ArrowButton(joined, "PresetRight", true, {175, 78}),
          [menu, i] { menu->StepPreset(i, 1); });
-    Text* preset = Caption(joined, "InputText", "", 32, {0.5f, 0.5f}, {0, 110}, {260, 60});
+    Text* preset = Caption(joined, "InputText", "", 28, {0.5f, 0.5f}, {0, 78}, {270, 60});
     m.menu->InputTexts.push_back(preset);
-    Text* device = Caption(joined, "DeviceText", "", 28, {0.5f, 0.5f}, {0, 55}, {400, 40});
+    Text* device = Caption(joined, "DeviceText", "", 28, {0.5f, 0.5f}, {0, 30}, {400, 40});
     device->color = Color(0.85f, 0.80f, 0.70f, 1);
     m.menu->DeviceTexts.push_back(device);
 
-    Caption(joined, "CharacterCaption", "@LobbyCharacter", 30, {0.5f, 0.5f}, {0, -5}, {400, 40});
-    Button* prev = Bind(ArrowButton(joined, "SkinLeft", false, {-170, -70}),
+    Caption(joined, "CharacterCaption", "@LobbyCharacter", 30, {0.5f, 0.5f}, {0, -25}, {400, 40});
+    // The skin's name in its own colour, on a light strip so that every colour reads.
+    RectTransform* strip = SlicedPanel(joined, "SkinStrip", "ui_panel_inset", 3.0f);
+    strip->Place({0.5f, 0.5f}, {0, -85}, {270, 72});
+    Button* prev = Bind(ArrowButton(joined, "SkinLeft", false, {-175, -85}),
                         [menu, i] { menu->StepSkin(i, -1); });
-    Button* next = Bind(ArrowButton(joined, "SkinRight", true, {170, -70}),
+    Button* next = Bind(ArrowButton(joined, "SkinRight", true, {175, -85}),
                         [menu, i] { menu->StepSkin(i, 1); });
     m.menu->SkinSelectionButtons[static_cast<size_t>(i)] = prev;
     m.menu->SkinSelectionButtons[static_cast<size_t>(i + 4)] = next;
-    Text* skin = Caption(joined, "SkinText", "", 34, {0.5f, 0.5f}, {20, -70}, {200, 60});
+    Text* skin = Caption(joined, "SkinText", "", 32, {0.5f, 0.5f}, {22, -85}, {200, 60});
     skin->supportRichText = true;
     m.menu->SkinTexts.push_back(skin);
-    Image* icon = Icon(joined, "icon_lock", {0.5f, 0.5f}, {-95, -70}, 3.0f);
+    Image* icon = Icon(joined, "icon_lock", {0.5f, 0.5f}, {-100, -85}, 3.0f);
     icon->raycastTarget = true;
     auto* tip = icon->gameObject()->AddComponent<TooltipTrigger>();
     tip->kind = TooltipTrigger::Kind::Hard;
@@ -252,7 +255,7 @@ void BuildPlayerCard(Menu& m, int i, Transform* lobby) {
     Button* leave = nullptr;
     if (i > 0) {
         leave = Bind(
-            MenuButton(joined, "RemovePlayerButton", MenuText("@LobbyLeave"), {0, -165}, {240, 80}),
+            MenuButton(joined, "RemovePlayerButton", MenuText("@LobbyLeave"), {0, -178}, {240, 80}),
             [menu, i] { menu->LeavePlayer(i); });
     }
     m.roster->RemovePlayerButtons.push_back(leave);
@@ -298,12 +301,16 @@ void BuildLobby(Menu& m, bool haveShop) {
     Text* levelText = Label(level, "ShopLevel", "1", 44, TextAnchor::MiddleLeft, kLight);
     levelText->rectTransform()->set_offsetMin({96, 0});
     m.menu->SpecialMoneyTexts.push_back(levelText);
-    const char* titles[4] = {"@ModeStory", "@LobbyChoose", "@ModeCoop", "@LobbyChoose"};
+    RectTransform* strip = SlicedPanel(lobby, "TitleStrip", "ui_panel_dark", 3.0f);
+    strip->Place({0.5f, 1}, {0, -186}, {720, 104});
+    // Story days (and versus and endless) show the neutral pair, co-op days the co-op pair.
+    const char* titles[4] = {"@LobbyTitle", "@LobbyChoose", "@ModeCoop", "@LobbyChoose"};
     for (int t = 0; t < 4; ++t) {
-        Text* title = Caption(lobby, "StoryTitle" + std::to_string(t), titles[t], t % 2 ? 30 : 44,
-                              {0.5f, 1}, {0, t % 2 ? -235.0f : -185.0f}, {900, 50});
+        Text* title = Caption(lobby, "StoryTitle" + std::to_string(t), titles[t], t % 2 ? 28 : 36,
+                              {0.5f, 1}, {0, t % 2 ? -208.0f : -164.0f}, {700, 44});
         if (t % 2 == 0) title->fontStyle = Text::FontStyle::Bold;
         m.menu->StoryTitleTexts.push_back(title->transform()->parent()->gameObject());
+        title->transform()->parent()->gameObject()->SetActive(t < 2);
     }
 
     m.menu->SkinSelectionButtons.assign(8, nullptr);
@@ -486,7 +493,7 @@ void BuildMainMenuScene(Scene&) {
     for (int i = 0; i < 4; ++i) {
         PlayerController* pc = players.players[static_cast<size_t>(i)].get();
         pc->transform()->SetParent(lobbyWorld->transform(), false);
-        pc->transform()->set_position({kCardX[i] / 100.0f, 0, 1.6f});
+        pc->transform()->set_position({kCardX[i] / 100.0f, 0, 1.1f});
         roster->PlayerControllers.push_back(pc);
     }
     // The frames as the player prefab names them: stand, idle and two walking frames.
