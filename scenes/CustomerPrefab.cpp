@@ -17,12 +17,13 @@
 #include "game/npc/CustomerController.h"
 #include "game/npc/SpriteAnimator.h"
 #include "game/round/MoneyPopup.h"
+#include "game/shopfloor/FloorLayers.h"
 
 using namespace engine;
 
 namespace {
 
-constexpr const char* kCustomers = "assets/sprites/customers.atlas";
+constexpr const char* kCustomers = "sprites/customers.atlas";
 constexpr int kCustomerOrder = 20;
 constexpr int kLooks = 11;
 // The volume reaches from just behind the customer over the counter cell in front of it to the
@@ -180,5 +181,6 @@ Prefab CustomerPrefab(const CustomerLook& look) {
             popup->canvasGroup = group;
             popup->texts.push_back(label);
             customer->moneyPopup = popup;
+            FloorLayers::SetLayerRecursively(&root, FloorLayers::NPC);
         }};
 }

@@ -8,6 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/Transform.h"
+#include "engine/platform/LaunchOptions.h"
 #include "engine/render/Camera.h"
 #include "game/core/ColorCollection.h"
 #include "game/core/ColorManager.h"
@@ -26,6 +27,8 @@ using namespace engine;
 
 void BuildCustomerScene(Scene& scene) {
     if (!SaveFileManager::SaveStringArr) SaveFileManager::LoadGame();
+    const LaunchOptions& launch = LaunchOptions::Current();
+    if (launch.scene == kCustomerScene && launch.stage) StoryManager::CurrentStage = *launch.stage;
     if (StoryManager::CurrentStage == 0) StoryManager::CurrentStage = 1;
     Debug::Log("Customers at stage " + std::to_string(StoryManager::CurrentStage));
     FloorLayers::Setup();

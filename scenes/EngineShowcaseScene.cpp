@@ -80,8 +80,7 @@ public:
         if (ring) ring->fillAmount = Mathf::Repeat(t, 10.0f) / 10.0f;
         if (mood) {
             mood->fillAmount = 0.5f + 0.45f * std::sin(t * 0.7f);
-            mood->color =
-                Color::Lerp(Color(1, 0.3f, 0.3f, 1), Color(0.4f, 1, 0.4f, 1), mood->fillAmount);
+            mood->color = Color::Lerp(Color(1, 0.3f, 0.3f, 1), Color(0.4f, 1, 0.4f, 1), mood->fillAmount);
         }
     }
 };
@@ -102,8 +101,7 @@ private:
 };
 
 std::shared_ptr<AnimationClip> Clip(SpriteAtlas& atlas, const std::string& name,
-                                    const std::vector<std::string>& frames, float fps,
-                                    bool loop = true) {
+                                    const std::vector<std::string>& frames, float fps, bool loop = true) {
     std::vector<std::shared_ptr<Sprite>> sprites;
     for (const std::string& f : frames) sprites.push_back(atlas.GetSprite(f));
     return AnimationClip::Make(name, sprites, fps, loop);
@@ -163,18 +161,15 @@ World BuildWorld() {
     for (int z = -6; z <= 6; ++z) {
         for (int x = -10; x <= 10; ++x) {
             bool aisle = x >= -1 && x <= 1;
-            SpriteRenderer* tile =
-                Place(atlas.GetSprite(aisle ? "floor_b" : "floor_a"),
-                      {static_cast<float>(x), 0, static_cast<float>(z)}, -100, "Tile");
+            SpriteRenderer* tile = Place(atlas.GetSprite(aisle ? "floor_b" : "floor_a"),
+                                         {static_cast<float>(x), 0, static_cast<float>(z)}, -100, "Tile");
             tile->transform()->SetParent(floor->transform());
             if (!aisle) w.floor.emplace_back(tile);
         }
     }
 
     // The cauldron, its glow, its smoke and its sparkles.
-    Place(atlas.GetSprite("cauldron"), {0, 0, -0.2f}, 0, "Cauldron")
-        ->transform()
-        ->set_localScale({2, 1, 2});
+    Place(atlas.GetSprite("cauldron"), {0, 0, -0.2f}, 0, "Cauldron")->transform()->set_localScale({2, 1, 2});
     SpriteRenderer* brew = Place(atlas.GetSprite("lamp"), {0, 0, 1.55f}, 1, "Brew glow");
     brew->color = Color(0.55f, 1.0f, 0.85f, 0.9f);
     w.brew = brew;
@@ -213,8 +208,7 @@ World BuildWorld() {
 
     // Flasks bubbling on the shelf.
     auto bubble = std::make_shared<AnimatorController>();
-    bubble->AddState("Bubble",
-                     Clip(atlas, "bubble", {"flask_0", "flask_1", "flask_2", "flask_3"}, 6));
+    bubble->AddState("Bubble", Clip(atlas, "bubble", {"flask_0", "flask_1", "flask_2", "flask_3"}, 6));
     const float shelf[3] = {-2.0f, 2.0f, 3.3f};
     for (int i = 0; i < 3; ++i) {
         SpriteRenderer* f = Place(atlas.GetSprite("flask_0"), {shelf[i], 0, 2.5f}, 0, "Flask");
@@ -244,8 +238,7 @@ World BuildWorld() {
 
     // An alchemist walking around the cauldron, passing in front of and behind things.
     auto walkCtl = std::make_shared<AnimatorController>();
-    walkCtl->AddState("Walk",
-                      Clip(atlas, "walk", {"walker_0", "walker_1", "walker_2", "walker_3"}, 8));
+    walkCtl->AddState("Walk", Clip(atlas, "walk", {"walker_0", "walker_1", "walker_2", "walker_3"}, 8));
     SpriteRenderer* walker = Place(atlas.GetSprite("walker_0"), {0, 0, -0.6f}, 0, "Alchemist");
     walker->transform()->set_localScale({1.6f, 1, 1.6f});
     walker->gameObject()->AddComponent<Animator>()->set_runtimeAnimatorController(walkCtl);
@@ -375,8 +368,7 @@ void BuildInterface(World& w) {
     Label(rt, "Day clock", 30, TextAnchor::MiddleLeft, kAccent);
     RectTransform* clockRow = RectTransform::Create("Clock", rt);
     clockRow->gameObject()->AddComponent<LayoutElement>()->preferredHeight = 110;
-    RectTransform* ringBack =
-        Panel(clockRow->transform(), "Ring back", Color(0.18f, 0.14f, 0.25f, 1));
+    RectTransform* ringBack = Panel(clockRow->transform(), "Ring back", Color(0.18f, 0.14f, 0.25f, 1));
     ringBack->Place({0, 0.5f}, {55, 0}, {100, 100});
     RectTransform* ringRt = RectTransform::Create("Ring", ringBack);
     ringRt->Stretch(6);
@@ -409,10 +401,8 @@ void BuildInterface(World& w) {
     Label(rt, "Recipes", 30, TextAnchor::MiddleLeft, kAccent);
     ScrollRect* recipes = MakeScrollView(rt, 300);
     const char* lines[] = {
-        "<color=#ff4455>red</color> + <color=#ffdd33>yellow</color> = "
-        "<color=#ff9922>orange</color>",
-        "<color=#ffdd33>yellow</color> + <color=#3388ff>blue</color> = "
-        "<color=#44cc55>green</color>",
+        "<color=#ff4455>red</color> + <color=#ffdd33>yellow</color> = <color=#ff9922>orange</color>",
+        "<color=#ffdd33>yellow</color> + <color=#3388ff>blue</color> = <color=#44cc55>green</color>",
         "<color=#ff4455>red</color> + <color=#3388ff>blue</color> = <color=#aa44dd>purple</color>",
         "any + <color=#ffffff>white</color> = lighter",
         "any + <color=#8a8a99>coal</color> = <color=#b0b0c0>black</color>",
@@ -424,8 +414,7 @@ void BuildInterface(World& w) {
         "slimes fear dust of their colour",
         "thieves run from a full bucket",
     };
-    for (const char* l : lines)
-        Label(recipes->content->transform(), l, 22, TextAnchor::MiddleLeft, kInk, 36);
+    for (const char* l : lines) Label(recipes->content->transform(), l, 22, TextAnchor::MiddleLeft, kInk, 36);
 
     Label(rt, "Brew colour", 30, TextAnchor::MiddleLeft, kAccent);
     RectTransform* grid = RectTransform::Create("Swatches", rt);
@@ -435,9 +424,9 @@ void BuildInterface(World& w) {
     g->spacing = {8, 8};
     g->constraint = GridLayoutGroup::Constraint::FixedColumnCount;
     g->constraintCount = 6;
-    const Color swatches[] = {{1, 0.3f, 0.35f, 1},   {1, 0.6f, 0.2f, 1},    {1, 0.9f, 0.3f, 1},
-                              {0.4f, 0.9f, 0.4f, 1}, {0.3f, 0.6f, 1, 1},    {0.7f, 0.4f, 1, 1},
-                              {0.55f, 1, 0.85f, 1},  {1, 1, 1, 1},          {0.3f, 0.3f, 0.35f, 1},
+    const Color swatches[] = {{1, 0.3f, 0.35f, 1}, {1, 0.6f, 0.2f, 1},  {1, 0.9f, 0.3f, 1},
+                              {0.4f, 0.9f, 0.4f, 1}, {0.3f, 0.6f, 1, 1}, {0.7f, 0.4f, 1, 1},
+                              {0.55f, 1, 0.85f, 1},  {1, 1, 1, 1},       {0.3f, 0.3f, 0.35f, 1},
                               {1, 0.55f, 0.8f, 1},   {0.6f, 0.4f, 0.2f, 1}, {0.2f, 0.8f, 0.8f, 1}};
     Ref<SpriteRenderer> brewRef = w.brew;
     for (const Color& c : swatches) {
@@ -457,8 +446,7 @@ void BuildInterface(World& w) {
     RectTransform* hintRt = RectTransform::Create("Hint", root);
     hintRt->Place({0.5f, 0}, {0, 24}, {1000, 40}, {0.5f, 0});
     auto* hint = hintRt->gameObject()->AddComponent<Text>();
-    hint->text =
-        "Mouse, or arrows / WASD with Return, Space and Escape, or a pad's stick with A and B";
+    hint->text = "Mouse, or arrows / WASD with Return, Space and Escape, or a pad's stick with A and B";
     hint->fontSize = 22;
     hint->alignment = TextAnchor::MiddleCenter;
     hint->color = Color(0.85f, 0.82f, 0.95f, 0.9f);

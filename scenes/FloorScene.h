@@ -48,7 +48,8 @@ std::vector<ColorToTemplate> LoadFloorLegend();
 // Builds a shop floor from its map under a new object "ShopFloor<Kind>": floor tiles under every
 // cell of the map, then the map's walls, stations, items and markers through a LevelGenerator.
 // Call it inside a scene builder; markers move "Player".."Player4", "NPC0" and "Dest0".."Dest2"
-// when those already exist.
+// when those already exist. Markers act when they first become active: a map whose root is
+// switched off in the same builder places nobody until it is switched on.
 ShopFloor BuildShopFloor(engine::Scene& scene, MapKind kind);
 // The same from any map image and legend (tests use small fixtures).
 ShopFloor BuildShopFloorFrom(const LevelMap& map, const std::vector<ColorToTemplate>& legend,

@@ -14,13 +14,14 @@
 #include "game/core/ColorManager.h"
 #include "game/npc/NPCController.h"
 #include "game/npc/NPCSpawnManager.h"
+#include "game/shopfloor/FloorLayers.h"
 
 using namespace engine;
 
 namespace {
 
-constexpr const char* kEnemies = "assets/sprites/enemies.atlas";
-constexpr const char* kEffects = "assets/sprites/effects.atlas";
+constexpr const char* kEnemies = "sprites/enemies.atlas";
+constexpr const char* kEffects = "sprites/effects.atlas";
 constexpr int kEnemyOrder = 20;
 constexpr int kEffectOrder = 30;
 
@@ -97,6 +98,7 @@ NPCController* Enemy(GameObject& root, NPCType type, const EnemySpawnTable::Kind
     fx->startSpeed = MinMax(1.0f, 2.5f);
     fx->gameObject()->SetActive(false);
     npc->OtherParticles.push_back(fx);
+    FloorLayers::SetLayerRecursively(&root, FloorLayers::NPC);
     return npc;
 }
 

@@ -1,5 +1,8 @@
 #include "engine/render/RenderSystem.h"
 
+#include <cstdint>
+#include <cstring>
+
 #include <algorithm>
 #include <cmath>
 
@@ -21,7 +24,9 @@ RenderSystem& RenderSystem::Of(Engine& engine) {
     return *s;
 }
 
-RenderSystem& RenderSystem::Current() { return Of(Engine::Current()); }
+RenderSystem& RenderSystem::Current() {
+    return Of(Engine::Current());
+}
 
 RenderSystem* RenderSystem::TryCurrent() {
     Engine* e = Engine::TryCurrent();
@@ -51,7 +56,9 @@ void RenderSystem::Register(Camera* c) {
     if (std::find(cameras_.begin(), cameras_.end(), c) == cameras_.end()) cameras_.push_back(c);
 }
 
-void RenderSystem::Unregister(Camera* c) { std::erase(cameras_, c); }
+void RenderSystem::Unregister(Camera* c) {
+    std::erase(cameras_, c);
+}
 
 int RenderSystem::AddOverlay(int order, std::function<void(DrawList&)> draw) {
     int id = nextOverlay_++;
@@ -101,6 +108,17 @@ void RenderSystem::RenderFrame() {
     if (device_) device_->Draw(frame_);
 }
 
+std::uint64_t RenderSystem::SortKey(int sortingOrder, float z) {
+    // Ascending order, then descending z, as one unsigned number: the order biased to unsigned
+    // in the high half, and z's bits turned so that unsigned comparison runs from high to low.
+    const std::uint32_t order = static_cast<std::uint32_t>(sortingOrder) ^ 0x80000000u;
+    std::uint32_t bits;
+    std::memcpy(&bits, &z, sizeof bits);
+    if (z == 0.0f) bits = 0;  // -0 and +0 sort together
+    const std::uint32_t ascending = (bits & 0x80000000u) ? ~bits : bits ^ 0x80000000u;
+    return (static_cast<std::uint64_t>(order) << 32) | static_cast<std::uint32_t>(~ascending);
+}
+
 void RenderSystem::DrawWorld(Camera& camera) {
     WorldView view = camera.view();
     // Two passes. First every renderer draws in the order they registered, which walks the
@@ -117,13 +135,12 @@ void RenderSystem::DrawWorld(Camera& camera) {
         const int first = static_cast<int>(stage_.records.size());
         r->Draw(view, p, stage_);
         const int count = static_cast<int>(stage_.records.size()) - first;
-        if (count > 0) sortScratch_.push_back({r->sortingOrder, p.z, r->sequence_, first, count});
+        if (count > 0)
+            sortScratch_.push_back({SortKey(r->sortingOrder, p.z), r->sequence_, first, count});
     }
     std::swap(stage_.vertices, frame_.vertices);
     std::sort(sortScratch_.begin(), sortScratch_.end(), [](const SortItem& a, const SortItem& b) {
-        if (a.order != b.order) return a.order < b.order;
-        if (a.z != b.z) return a.z > b.z;
-        return a.sequence < b.sequence;
+        return a.key != b.key ? a.key < b.key : a.sequence < b.sequence;
     });
     frame_.records.reserve(frame_.records.size() + stage_.records.size());
     frame_.indices.reserve(frame_.indices.size() + stage_.indices.size());
@@ -138,8 +155,8 @@ void RenderSystem::DrawWorld(Camera& camera) {
             }
             if (!to.text.empty()) to.text = frame_.Keep(to.text);
             const int firstIndex = static_cast<int>(frame_.indices.size());
-            frame_.indices.insert(frame_.indices.end(), stage_.indices.begin() + to.firstIndex,
-                                  stage_.indices.begin() + to.firstIndex + to.indexCount);
+            const int* from = stage_.indices.data() + to.firstIndex;
+            for (int n = 0; n < to.indexCount; ++n) frame_.indices.push_back(from[n]);
             to.firstIndex = firstIndex;
         }
     }
@@ -160,8 +177,8 @@ std::shared_ptr<Texture> RenderSystem::PlaceholderTexture() {
         for (int y = 0; y < 16; ++y) {
             for (int x = 0; x < 16; ++x) {
                 bool magenta = ((x / 4) + (y / 4)) % 2 == 0;
-                placeholder_->SetPixel(x, y, magenta ? Color32(255, 0, 220, 255)
-                                                     : Color32(20, 0, 20, 255));
+                placeholder_->SetPixel(
+                    x, y, magenta ? Color32(255, 0, 220, 255) : Color32(20, 0, 20, 255));
             }
         }
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -72,9 +73,9 @@ private:
     std::shared_ptr<Texture> placeholder_;
     std::shared_ptr<Sprite> particle_;
     // One renderer's records in the staging list, with what sorts them.
+    static std::uint64_t SortKey(int sortingOrder, float z);
     struct SortItem {
-        int order;
-        float z;
+        std::uint64_t key;  // SortKey(sortingOrder, z)
         unsigned sequence;
         int firstRecord;
         int recordCount;

@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "engine/core/Debug.h"
+#include "engine/core/DumpWriter.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
@@ -403,7 +404,7 @@ void CustomerController::ReceiveItem(ItemInfo& item) {
 
     // Take it: out of every hand and trigger that still has it, into the customer's hand.
     TakeFromCarriers(*go);
-    if (auto* box = go->GetComponent<BoxCollider>()) box->set_enabled(false);
+    for (BoxCollider* box : go->GetComponents<BoxCollider>()) box->set_enabled(false);
     if (Transform* slot = HoldingItemSlot.get()) {
         go->transform()->set_position(slot->position());
         go->transform()->SetParent(slot, true);
@@ -532,4 +533,15 @@ void CustomerController::RefreshGlyph() {
     glyph->sprite = sprite;
     if (glyph->enabled() != static_cast<bool>(sprite))
         glyph->set_enabled(static_cast<bool>(sprite));
+}
+
+void CustomerController::DumpFields(DumpWriter& out) const {
+    out.Field("state", static_cast<int>(ActualBehaviorState));
+    out.Field("wish", static_cast<int>(ItemWishColorType));
+    out.Field("wishHugeFlask", WishHugeFlask);
+    out.Field("nextWish", static_cast<int>(NextItemWishColorType));
+    out.Field("patience", WaitTime);
+    out.Field("patienceUsed", WaitedTime);
+    out.Field("look", _look);
+    out.Field("leftWithoutItem", LeaveWithoutItem);
 }

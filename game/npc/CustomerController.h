@@ -11,6 +11,7 @@
 #include "game/shopfloor/ITEMSIZE.h"
 
 namespace engine {
+class DumpWriter;
 class Collider;
 class GameObject;
 class Image;
@@ -105,6 +106,7 @@ public:
     void Update() override;
     void OnTriggerEnter(engine::Collider* other) override;
     void OnTriggerStay(engine::Collider* other) override;
+    void DumpFields(engine::DumpWriter& out) const override;
 
 private:
     float CampareColorResult = 0.0f;

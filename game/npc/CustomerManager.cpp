@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/DumpWriter.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "game/core/SaveFileManager.h"
@@ -47,4 +48,10 @@ Routine CustomerManager::ReturnCustomer(Ref<CustomerController> customer, float 
     c->gameObject()->SetActive(true);
     if (GameObject* character = c->CharacterObject()) character->SetActive(true);
     c->ActualBehaviorState = BEHAVIORSTATES::Spawn;
+}
+
+void CustomerManager::DumpFields(DumpWriter& out) const {
+    out.Field("waitTime", WaitTime);
+    out.Field("waitTimeFactor", WaitTimeFactor);
+    out.Field("waitTimeReducedBySkill", waitTimeReducedBySkill);
 }

@@ -6,6 +6,9 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Vector2.h"
 
+namespace engine {
+class DumpWriter;
+}
 class CustomerController;
 
 // Keeps the stream of customers going through a shop day: every second it looks for customers
@@ -27,6 +30,7 @@ public:
     static float Pause(float pick, float factor, bool reducedBySkill, int skillLevel);
 
     void Start() override;
+    void DumpFields(engine::DumpWriter& out) const override;
 
 private:
     engine::Routine CheckCustomers();

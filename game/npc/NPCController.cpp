@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/Debug.h"
+#include "engine/core/DumpWriter.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Mathf.h"
@@ -19,6 +20,7 @@
 #include "game/core/SaveFileManager.h"
 #include "game/npc/NPCSpawnManager.h"
 #include "game/presentation/AudioManager.h"
+#include "game/shopfloor/FloorLayers.h"
 #include "game/shopfloor/ItemInfo.h"
 #include "game/shopfloor/PlayerController.h"
 #include "game/shopfloor/PlayerItemTrigger.h"
@@ -76,8 +78,14 @@ void ReleaseFromHolders(GameObject& item) {
     }
 }
 
+// Off: nothing feels the item (a thief carries it). On: it lies on the floor again, with its box
+// on and the hands' sense off.
 void SwitchItemCollision(GameObject& item, bool on) {
-    if (auto* box = item.GetComponent<BoxCollider>()) box->set_enabled(on);
+    for (BoxCollider* box : item.GetComponents<BoxCollider>()) {
+        const bool sense = box->isTrigger && box->name == "CarrySense";
+        box->set_enabled(on && !sense);
+    }
+    if (on) FloorLayers::SetLayerRecursively(&item, FloorLayers::Item);
 }
 }  // namespace
 
@@ -553,4 +561,15 @@ bool NPCController::PlayerAttack(PlayerController& player) {
         return true;
     }
     return false;
+}
+
+void NPCController::DumpFields(DumpWriter& out) const {
+    out.Field("type", static_cast<int>(Type));
+    out.Field("elite", elite);
+    out.Field("moveState", MoveState);
+    out.Field("movementSpeed", MovementSpeed);
+    const GameObject* item = HoldingItem.get();
+    out.Field("holding", item ? std::string_view(item->name) : std::string_view());
+    out.Field("despawning", isDespawning);
+    out.Field("slowedPlayers", static_cast<int>(InfluencedPlayerControllersList.size()));
 }

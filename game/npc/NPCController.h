@@ -11,6 +11,7 @@
 #include "game/npc/NPCType.h"
 
 namespace engine {
+class DumpWriter;
 class Collider;
 class GameObject;
 class ParticleSystem;
@@ -96,6 +97,7 @@ public:
     void OnCollisionStay(const engine::Collision& collision) override;
     void OnTriggerEnter(engine::Collider* other) override;
     void OnTriggerExit(engine::Collider* other) override;
+    void DumpFields(engine::DumpWriter& out) const override;
 
 private:
     bool Idle = true;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Debug.h"
+#include "engine/core/DumpWriter.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Quaternion.h"
@@ -129,4 +130,12 @@ Routine NPCSpawnManager::SpawnRoutine() {
         Instantiate(prefab, place->position(), Quaternion::identity());
         ++_spawned;
     }
+}
+
+void NPCSpawnManager::DumpFields(DumpWriter& out) const {
+    out.Field("preset", static_cast<int>(SpawnRatePreset));
+    out.Field("levelRequirement", LevelRequirement);
+    out.Field("running", _running);
+    out.Field("spawnTimeRange", SpawnTimeRange);
+    out.Field("spawned", _spawned);
 }

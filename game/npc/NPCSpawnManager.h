@@ -12,6 +12,7 @@
 #include "game/shopfloor/OBJECTTYPE.h"
 
 namespace engine {
+class DumpWriter;
 class GameObject;
 class Transform;
 }  // namespace engine
@@ -60,6 +61,7 @@ public:
     int SpawnedCount() const { return _spawned; }
 
     void Start() override;
+    void DumpFields(engine::DumpWriter& out) const override;
 
 private:
     int playerCount = 1;

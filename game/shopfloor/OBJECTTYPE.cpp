@@ -2,28 +2,64 @@
 
 std::string_view ObjectTypeName(OBJECTTYPE type) {
     switch (type) {
-#define FM_NAME(n)      \
-    case OBJECTTYPE::n: \
-        return #n;
-        FM_NAME(Unknown)
-        FM_NAME(Well)
-        FM_NAME(Plant)
-        FM_NAME(BrewingStand_DEPRECATED)
-        FM_NAME(MortarAndPestle)
-        FM_NAME(BrewingStandWaterTank)
-        FM_NAME(BrewingStandDustTank)
-        FM_NAME(BrewingStandFlaskHolder)
-        FM_NAME(FlaskBox) FM_NAME(Trash) FM_NAME(Furnace) FM_NAME(SpawnPointPlayer)
-            FM_NAME(SpawnPointCustomer) FM_NAME(TargetPointCustomer) FM_NAME(Chest)
-                FM_NAME(CandyMaker) FM_NAME(ColorInverter) FM_NAME(UNUSED4) FM_NAME(Decoration_Tips)
-                    FM_NAME(Decoration_GoldAtEnd) FM_NAME(Decoration_FasterCustomers)
-                        FM_NAME(Decoration_FasterPlants) FM_NAME(Decoration_FasterCandy)
-                            FM_NAME(Decoration_UNUSED) FM_NAME(Decoration_LongerStayCustomers)
-                                FM_NAME(Decoration_PotionBrewing)
-                                    FM_NAME(Decoration_LowerEnemySpawnGhosts)
-                                        FM_NAME(Decoration_LowerEnemySpawnSlimes)
-                                            FM_NAME(Decoration_LowerEnemySpawnThieves)
-#undef FM_NAME
+        case OBJECTTYPE::Unknown:
+            return "Unknown";
+        case OBJECTTYPE::Well:
+            return "Well";
+        case OBJECTTYPE::Plant:
+            return "Plant";
+        case OBJECTTYPE::BrewingStand_DEPRECATED:
+            return "BrewingStand_DEPRECATED";
+        case OBJECTTYPE::MortarAndPestle:
+            return "MortarAndPestle";
+        case OBJECTTYPE::BrewingStandWaterTank:
+            return "BrewingStandWaterTank";
+        case OBJECTTYPE::BrewingStandDustTank:
+            return "BrewingStandDustTank";
+        case OBJECTTYPE::BrewingStandFlaskHolder:
+            return "BrewingStandFlaskHolder";
+        case OBJECTTYPE::FlaskBox:
+            return "FlaskBox";
+        case OBJECTTYPE::Trash:
+            return "Trash";
+        case OBJECTTYPE::Furnace:
+            return "Furnace";
+        case OBJECTTYPE::SpawnPointPlayer:
+            return "SpawnPointPlayer";
+        case OBJECTTYPE::SpawnPointCustomer:
+            return "SpawnPointCustomer";
+        case OBJECTTYPE::TargetPointCustomer:
+            return "TargetPointCustomer";
+        case OBJECTTYPE::Chest:
+            return "Chest";
+        case OBJECTTYPE::CandyMaker:
+            return "CandyMaker";
+        case OBJECTTYPE::ColorInverter:
+            return "ColorInverter";
+        case OBJECTTYPE::UNUSED4:
+            return "UNUSED4";
+        case OBJECTTYPE::Decoration_Tips:
+            return "Decoration_Tips";
+        case OBJECTTYPE::Decoration_GoldAtEnd:
+            return "Decoration_GoldAtEnd";
+        case OBJECTTYPE::Decoration_FasterCustomers:
+            return "Decoration_FasterCustomers";
+        case OBJECTTYPE::Decoration_FasterPlants:
+            return "Decoration_FasterPlants";
+        case OBJECTTYPE::Decoration_FasterCandy:
+            return "Decoration_FasterCandy";
+        case OBJECTTYPE::Decoration_UNUSED:
+            return "Decoration_UNUSED";
+        case OBJECTTYPE::Decoration_LongerStayCustomers:
+            return "Decoration_LongerStayCustomers";
+        case OBJECTTYPE::Decoration_PotionBrewing:
+            return "Decoration_PotionBrewing";
+        case OBJECTTYPE::Decoration_LowerEnemySpawnGhosts:
+            return "Decoration_LowerEnemySpawnGhosts";
+        case OBJECTTYPE::Decoration_LowerEnemySpawnSlimes:
+            return "Decoration_LowerEnemySpawnSlimes";
+        case OBJECTTYPE::Decoration_LowerEnemySpawnThieves:
+            return "Decoration_LowerEnemySpawnThieves";
     }
     return {};
 }

@@ -489,6 +489,11 @@ void ObjectController::UseBrewingStand(GameObject* heldItem) {
 }
 
 void ObjectController::HandOutFlask(PlayerController* player) {
+    // Full hands take nothing more.
+    if (HeldItemOf(player)) {
+        Refuse();
+        return;
+    }
     StartCoroutine(PopUpAnimation(transform()));
     PlayerGetsItem = true;
     StartProgressBar(PlayerObject(player), TemplateAt(0), 0, ShopFloorTags::Solid,

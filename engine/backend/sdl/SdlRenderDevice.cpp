@@ -24,7 +24,9 @@ SdlRenderDevice::SdlRenderDevice(SDL_Renderer* renderer)
     }
 }
 
-SdlRenderDevice::~SdlRenderDevice() { Shutdown(); }
+SdlRenderDevice::~SdlRenderDevice() {
+    Shutdown();
+}
 
 void SdlRenderDevice::Shutdown() {
     if (!renderer_) return;
@@ -124,8 +126,8 @@ void SdlRenderDevice::Draw(const DrawList& frame) {
     // Image effects need the world in a target of its own. Smooth scaling draws it at the full
     // logical size and scales it down (or up) bilinearly; otherwise it is drawn at the window's
     // size, so no pixel is drawn that is not shown.
-    bool wantTarget = post.bloom || post.contrast || post.antialiasing ||
-                      post.chromaticAberration > 0.0f;
+    bool wantTarget =
+        post.bloom || post.contrast || post.antialiasing || post.chromaticAberration > 0.0f;
     int tw = post.antialiasing ? frame.logicalWidth : std::max(1, static_cast<int>(lb.width));
     int th = post.antialiasing ? frame.logicalHeight : std::max(1, static_cast<int>(lb.height));
     bool useTarget = wantTarget && EnsureScene(tw, th);

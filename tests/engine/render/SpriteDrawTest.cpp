@@ -65,9 +65,12 @@ TEST(SpriteDraw, OrderBySortingOrderThenHigherZFirst) {
     MakeSprite("back", b, {0, 0, 2});
     MakeSprite("overlay", c, {0, 0, -3}, 5);  // higher sorting order wins over position
     MakeSprite("under", d, {0, 0, -4}, -1);
+    auto f = SolidSprite("f"), g = SolidSprite("g");
+    MakeSprite("lowest", f, {0, 0, -2.5f});  // further down than "front": after it
+    MakeSprite("middle", g, {0, 0, 0.5f});
     e.Frame(kFrame);
     EXPECT_EQ(Names(RenderSystem::Current().lastFrame()),
-              (std::vector<std::string>{"d", "b", "a", "c"}));
+              (std::vector<std::string>{"d", "b", "g", "a", "f", "c"}));
 }
 
 TEST(SpriteDraw, EqualKeysKeepTheOrderTheyWereEnabledIn) {

@@ -1,7 +1,11 @@
 #include <algorithm>
+#include <set>
 
 #include "engine/physics/BoxCollider.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/round/MoneyPopup.h"
+#include "game/shopfloor/ColorGlyphSetting.h"
 #include "game/shopfloor/ItemInfo.h"
 #include "scenes/FloorPrefabs.h"
 #include "tests/game/npc/VisitorSceneFixture.h"
@@ -64,7 +68,18 @@ TEST_F(CustomerScene, CustomersWalkToTheirCounterPlacesAndWishPrimariesOnTheFirs
         EXPECT_GE(c.Look(), 0);
         // The wish's flask shows the wished colour.
         EXPECT_EQ(c.WishSprites[0]->color, ColorManager::ColorTypeToColor(c.ItemWishColorType));
+        // The glyph only with the colour-glyph setting.
+        EXPECT_FALSE(c.WishGlyph->enabled());
     }
+    ColorGlyphSetting::SetEnabled(true);
+    Step();
+    for (const auto& c : visitors.customers) {
+        EXPECT_TRUE(c->WishGlyph->enabled());
+        EXPECT_EQ(c->WishGlyph->sprite, ColorGlyphSetting::GlyphFor(c->ItemWishColorType));
+    }
+    ColorGlyphSetting::SetEnabled(false);
+    Step();
+    EXPECT_FALSE(Customer(0).WishGlyph->enabled());
 }
 
 TEST_F(CustomerScene, AServedCustomerPaysOnceAndTheCarriersHandsAreFree) {
@@ -85,12 +100,12 @@ TEST_F(CustomerScene, AServedCustomerPaysOnceAndTheCarriersHandsAreFree) {
     ASSERT_EQ(player.HoldingItem.get(), potion);
     EXPECT_EQ(first.ActualBehaviorState, BEHAVIORSTATES::Wait);
     in.PressKey(Time::frameCount() + 1, KeyCode::A);
-    ASSERT_TRUE(
-        StepUntil([&] { return first.ActualBehaviorState != BEHAVIORSTATES::Wait; }, 3.0f));
+    ASSERT_TRUE(StepUntil([&] { return first.ActualBehaviorState != BEHAVIORSTATES::Wait; }, 3.0f));
     in.ReleaseKey(Time::frameCount() + 1, KeyCode::A);
     Step(2);
     EXPECT_EQ(player.HoldingItem.get(), nullptr);
     EXPECT_EQ(round->Money, 10);
+    EXPECT_EQ(first.moneyPopup->texts[0]->text, "+10");
     EXPECT_EQ(round->Moods, std::vector<float>{1.0f});
     EXPECT_EQ(round->CustomersCount, 1);
     EXPECT_EQ(potion->transform()->parent(), first.HoldingItemSlot.get());
@@ -165,13 +180,22 @@ TEST_F(CustomerScene, CandiesGiveTimeGoldAndANewWish) {
         EXPECT_NE(c.ItemWishColorType, before);
         EXPECT_EQ(c.ActualBehaviorState, BEHAVIORSTATES::Wait);
     }
-    // A primary after the yellow candy pays 10 x 1.2.
+    // A primary after the yellow candy pays 10 x 1.2; the tips skill adds its level, the tips
+    // decorations their count; the patience mark shortens the next customer's pause.
     c.ItemWishColorType = ColorType::Yellow;
-    GameObject* potion =
-        Item(FloorItem::PotionSmall, ColorType::Yellow, counter + Vector3(0.2f, 0, 0));
+    round->MoneyTipsBonus = 2;
+    SaveFileManager::SetIntAtIndex(3, SAVECONSTS::SHOP_SKILL_1);
+    GameObject* potion = Item(FloorItem::PotionSmall, ColorType::Yellow, {0, 0, -20});
+    potion->GetComponent<ItemInfo>()->giveTips = true;
+    potion->GetComponent<ItemInfo>()->reduceWaitTime = true;
+    potion->transform()->set_position(counter + Vector3(0.2f, 0, 0));
     Step(3);
     EXPECT_EQ(potion->transform()->parent(), c.HoldingItemSlot.get());
-    EXPECT_EQ(round->Money, 12);
+    EXPECT_EQ(round->Money, 12 + 3 + 2);
+    EXPECT_EQ(c.moneyPopup->texts[0]->text, "+17");
+    EXPECT_EQ(log.Count("Mary skill active"), 1);
+    EXPECT_EQ(log.Count("Loki skill active"), 1);
+    EXPECT_TRUE(visitors.manager->waitTimeReducedBySkill);
 }
 
 TEST_F(CustomerScene, ACustomerOutOfPatienceLeavesUnpaidAndComesBackLater) {
@@ -194,6 +218,65 @@ TEST_F(CustomerScene, ACustomerOutOfPatienceLeavesUnpaidAndComesBackLater) {
     // A later visit: a later wish, 60 seconds of patience.
     ASSERT_TRUE(StepUntil([&] { return c.ActualBehaviorState == BEHAVIORSTATES::Wait; }, 15.0f));
     EXPECT_EQ(c.PatienceTime(), 60);
+}
+
+}  // namespace
+
+namespace {
+
+class CustomerWishesByStage : public CustomerScene {};
+
+TEST_F(CustomerWishesByStage, PrimariesFirstThenMixedBlackHugeAndWhite) {
+    struct Case {
+        int stage;
+        std::set<ColorType> allowed;
+        std::set<ColorType> mustSee;
+        bool huge;
+    };
+    const std::set<ColorType> primaries = {ColorType::Red, ColorType::Yellow, ColorType::Blue};
+    const std::set<ColorType> mixed = {ColorType::Orange, ColorType::Green, ColorType::Purple};
+    std::set<ColorType> six = primaries;
+    six.insert(mixed.begin(), mixed.end());
+    std::set<ColorType> dark = six;
+    dark.insert(ColorType::Black);
+    std::set<ColorType> all = dark;
+    all.insert(ColorType::White);
+    const Case cases[] = {
+        {1, primaries, primaries, false},
+        {2, six, mixed, false},
+        {3, six, six, false},
+        {4, dark, {ColorType::Black}, false},
+        {6, dark, {ColorType::Black}, true},
+        {8, all, {ColorType::White, ColorType::Black}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stage);
+        Load(c.stage);
+        CustomerController& customer = Customer(0);
+        if (c.stage == 4 || c.stage == 8) {
+            EXPECT_EQ(customer.NextItemWishColorType,
+                      c.stage == 4 ? ColorType::Black : ColorType::White);
+        }
+        ASSERT_TRUE(StepUntil([&] { return AllWaiting(); }, 25.0f));
+        EXPECT_EQ(customer.WishHugeFlask, c.stage == 6);  // the first wish at stage 6 is huge
+        std::set<ColorType> seen = {customer.ItemWishColorType};
+        int mixedWishes = 0, wishes = 0;
+        bool anyHuge = false;
+        const Vector3 p = customer.DestinationPoints[0]->position();
+        for (int i = 0; i < 60; ++i) {
+            Item(FloorItem::Candy, ColorType::Red, {p.x, 0.0f, p.z - 1.0f});
+            Step(2);
+            seen.insert(customer.ItemWishColorType);
+            mixedWishes += mixed.count(customer.ItemWishColorType) ? 1 : 0;
+            ++wishes;
+            anyHuge = anyHuge || customer.WishHugeFlask;
+        }
+        for (ColorType s : seen) EXPECT_TRUE(c.allowed.count(s)) << static_cast<int>(s);
+        for (ColorType m : c.mustSee) EXPECT_TRUE(seen.count(m)) << static_cast<int>(m);
+        EXPECT_EQ(anyHuge, c.huge);
+        // The second day leans to the mixed colours.
+        EXPECT_TRUE(c.stage != 2 || mixedWishes * 2 > wishes);
+    }
 }
 
 }  // namespace

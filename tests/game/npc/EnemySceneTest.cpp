@@ -291,3 +291,29 @@ TEST_F(EnemyScene, AGhostKnocksTheItemOutOfHandsAndCursesOnceButNotSkinEight) {
 }
 
 }  // namespace
+
+namespace {
+
+class EnemyMoves : public EnemyScene {};
+
+TEST_F(EnemyMoves, AThiefTurnsAsideAtTheCounterAndAnEnemyWithoutLifeTimeStays) {
+    // The top row of the players' side runs along the counter.
+    const Vector3 cell = cells[4];
+    NPCController* thief = Enemy(ThiefPrefab(Tuning(NPCType::Thief, false, 0.3f, 0.0f)), cell);
+    thief->MoveState = 2;  // forward, into the counter
+    thief->AvoidObstacles = true;
+    Ref<NPCController> ref = thief;
+    Seconds(1.5f);  // still appearing: no speed yet
+    EXPECT_LT((thief->transform()->position() - cell).sqrMagnitude(), 1e-4f);
+    ASSERT_TRUE(StepUntil([&] { return thief->MoveState != 2; }, 3.0f));
+    EXPECT_TRUE(thief->MoveState == 1 || thief->MoveState == 3);
+    // Walking left mirrors it, right does not.
+    const int turned = thief->MoveState;
+    Step(2);
+    EXPECT_FLOAT_EQ(thief->transform()->localScale().x, turned == 1 ? -1.0f : 1.0f);
+    Seconds(30.0f);
+    EXPECT_TRUE(ref);
+    EXPECT_FALSE(thief->IsDespawning());
+}
+
+}  // namespace

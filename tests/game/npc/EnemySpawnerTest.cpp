@@ -1,3 +1,6 @@
+#include <set>
+
+#include "scenes/CustomerScene.h"
 #include "scenes/NpcPrefabs.h"
 #include "tests/game/npc/VisitorSceneFixture.h"
 
@@ -140,6 +143,24 @@ TEST_F(EnemySpawner, CoopPlayersAndDeterrentsSetTheRange) {
     EXPECT_NEAR(spawner.SpawnTimeRange.x, 36.0f, 1e-3f);
     EXPECT_NEAR(spawner.SpawnTimeRange.y, 58.08f, 1e-3f);
     SaveFileManager::SetIntAtIndex(0, SAVECONSTS::PRESET_MODE);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(EnemySpawner, TheCustomersSceneShowsTheEnemiesOfItsStage) {
+    e.RegisterScene(kCustomerScene, BuildCustomerScene);
+    for (int stage : {1, 12}) {
+        SCOPED_TRACE(stage);
+        StoryManager::CurrentStage = stage;
+        ASSERT_TRUE(e.LoadSceneNow(kCustomerScene));
+        Seconds(2.0f);
+        std::set<NPCType> kinds;
+        for (NPCController* n : FindObjectsOfType<NPCController>()) kinds.insert(n->Type);
+        EXPECT_EQ(kinds.size(), stage == 1 ? 0u : 3u);
+        EXPECT_EQ(FindObjectsOfType<CustomerController>(true).size(), 3u);
+    }
 }
 
 }  // namespace
