@@ -321,3 +321,22 @@ TEST_F(MenuRun, TheWebsiteButtonOpensOnlyWebAddresses) {
     menu->OpenWebsite("file:///etc/passwd; rm -rf /");
     EXPECT_TRUE(log.Has(LogType::Warning, "not an http or https address"));
 }
+
+// A language chosen in the settings changes every label at once, the ones the menu fills too.
+TEST_F(MenuRun, ChoosingALanguageTranslatesTheWholeMenu) {
+    OpenMenu();
+    Text* start = menu->TitleStartButton->gameObject()->GetComponentInChildren<Text>(true);
+    EXPECT_EQ(start->text, "Start");
+    menu->SetLanguage(4);  // Spanish
+    Frames(2);
+    EXPECT_EQ(start->text, LocaManager::TranslateText("@TitleStart"));
+    EXPECT_NE(start->text, "Start");
+    EXPECT_EQ(menu->InputTexts[0]->text, "W,A,S,D+E");
+    EXPECT_EQ(menu->SkinTexts[0]->text, MenuManager::SkinLabel(0));
+    EXPECT_EQ(menu->GameModeDropdown->options.size(), 2u);
+    EXPECT_EQ(StoredInt(SAVECONSTS::SETTINGS_LANGUAGE), 4);
+    OpenMenu();  // and it stays for the rest of the run
+    start = menu->TitleStartButton->gameObject()->GetComponentInChildren<Text>(true);
+    EXPECT_EQ(start->text, LocaManager::TranslateText("@TitleStart"));
+    EXPECT_NE(start->text, "Start");
+}
