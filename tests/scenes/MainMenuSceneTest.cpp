@@ -340,3 +340,27 @@ TEST_F(MenuRun, ChoosingALanguageTranslatesTheWholeMenu) {
     EXPECT_EQ(start->text, LocaManager::TranslateText("@TitleStart"));
     EXPECT_NE(start->text, "Start");
 }
+
+// The d-pad steps the skin of the player who holds the pad, whatever the pad's number.
+TEST_F(MenuRun, TheDpadStepsTheSkinOfThePlayerHoldingThePad) {
+    GameSettings::EnableDpadSkinSelection = true;
+    SaveFileManager::LoadGame();
+    SaveFileManager::SetIntAtIndex(13, SAVECONSTS::PLAYER_SHOP_LEVEL);
+    SaveFileManager::SetIntAtIndex(3, SAVECONSTS::PRESET_MODE);
+    SaveFileManager::SetBoolAtIndex(true, SAVECONSTS::PRESET_PLAYER_2_ACTIVE);
+    SaveFileManager::SetIntAtIndex(4, SAVECONSTS::PRESET_CONTROL_PLAYER_2);  // Gamepad1
+    SaveFileManager::SaveGame();
+    MenuManager::GameIsInitialized = true;  // back from a day: the lobby
+    bot->PlugPad();
+    OpenMenu();
+    Frames(5);
+    ASSERT_TRUE(Shown(menu->LobbyPanel.get()));
+    bot->SetDpad({1, 0});
+    Frames(2);
+    bot->SetDpad({0, 0});
+    Frames(3);
+    GameSettings::EnableDpadSkinSelection = false;
+    EXPECT_EQ(GameSettings::PlayerCharacterSkins[1], 1);
+    EXPECT_EQ(GameSettings::PlayerCharacterSkins[0], 0);
+    EXPECT_EQ(menu->SkinTexts[1]->text, MenuManager::SkinLabel(1));
+}

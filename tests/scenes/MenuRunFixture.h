@@ -74,6 +74,7 @@ protected:
         GameSettings::ShopTutorialRequired = false;
         GameSettings::EnablePatch = true;
         GameSettings::EnableGamepadMenu = true;
+        GameSettings::EnableDpadSkinSelection = false;
         GameSettings::CurrentPlatform = GameSettings::Platform::Windows;
         GameSettings::PlayersEnabled = {true, false, false, false};
         GameSettings::PlayerInputPresets = {0, 1, 2, 3};
