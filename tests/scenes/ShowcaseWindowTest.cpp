@@ -10,8 +10,8 @@
 
 #include "engine/backend/sdl/SdlRenderImage.h"
 #include "engine/render/Display.h"
-#include "tests/support/TempDir.h"
 #include "tests/support/WindowTestSupport.h"
+#include "tests/support/TempDir.h"
 
 using namespace engine;
 
@@ -52,9 +52,7 @@ Rgb Sample(const ImageRGBA& img, Vector2 logical, int radius = 2) {
     }
     return {sum.r / n, sum.g / n, sum.b / n};
 }
-int Distance(Rgb a, Rgb b) {
-    return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b);
-}
+int Distance(Rgb a, Rgb b) { return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b); }
 
 // Pixels in a logical rectangle brighter than `level` on every channel.
 int BrightPixels(const ImageRGBA& img, Rect logical, int level) {
@@ -63,9 +61,7 @@ int BrightPixels(const ImageRGBA& img, Rect logical, int level) {
     int n = 0;
     for (int y = static_cast<int>(lb.y + logical.y * sy); y < lb.y + logical.yMax() * sy; ++y) {
         for (int x = static_cast<int>(lb.x + logical.x * sx); x < lb.x + logical.xMax() * sx; ++x) {
-            if (img.Channel(x, y, 0) > level && img.Channel(x, y, 1) > level &&
-                img.Channel(x, y, 2) > level)
-                ++n;
+            if (img.Channel(x, y, 0) > level && img.Channel(x, y, 1) > level && img.Channel(x, y, 2) > level) ++n;
         }
     }
     return n;
