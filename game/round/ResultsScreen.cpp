@@ -9,6 +9,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/core/SaveFileManager.h"
+#include "game/menus/LoadingScreenManager.h"
 #include "game/menus/LocaFormat.h"
 #include "game/menus/LocaManager.h"
 #include "game/menus/MathFormat.h"
@@ -82,7 +83,7 @@ std::string ResultsScreen::GoalLine() const {
 void ResultsScreen::NextDay() {
     engine::Time::set_timeScale(1.0f);
     if (engine::SceneManager::HasScene(kMenuScene)) {
-        engine::SceneManager::LoadScene(kMenuScene);
+        LoadingScreenManager::LoadThroughLoadingScene(kMenuScene);
         return;
     }
     // Without the menus, the next day is at the stage the story has reached.
