@@ -1,5 +1,5 @@
 """showcase.png: the engine showcase's sprites, copied from the game's own sheets under the
-names the showcase asks for (floor_a, floor_b, flask_0..3, walker_0..3, plant_0..2,
+names the showcase asks for (floor_a wood, floor_b cobbles, flask_0..3, walker_0..3, plant_0..2,
 cauldron, lamp, spark), so the showcase shows the real art.
 
 Built from the other sheets (build_from), after them.
@@ -36,7 +36,7 @@ def build_from(P, sheets):
 
     sheet = Sheet("showcase", width=256)
     sheet.add("floor_a", got["floor_wood1"].canvas.copy())
-    sheet.add("floor_b", got["floor_stone1"].canvas.copy())
+    sheet.add("floor_b", got["floor_street"].canvas.copy())
     for i, tint in enumerate(FLASK_TINTS):
         c = got["flask_small_empty"].canvas.copy() if tint is None else \
             pair("potion_small", tint, "_glass")
@@ -52,7 +52,8 @@ def build_from(P, sheets):
     sheet.add("cauldron", got["station_furnace_busy"].canvas.copy(),
               got["station_furnace_busy"].pivot)
     lamp = Canvas(32, 32)
-    soft_glow(lamp, 16, 16, 16, 16, P["white"][0], P["fire"][1], peak=255)
+    # pure white: the showcase tints its lamps and the brew's glow
+    soft_glow(lamp, 16, 16, 16, 16, (255, 255, 255, 255), (255, 255, 255, 255), peak=255)
     sheet.add("lamp", lamp)
     sheet.add("spark", got["fx_sparkle2"].canvas.copy())
     return sheet
