@@ -8,9 +8,11 @@ than CONFUSED (CIE76 delta E) counts as confusable for that eye; such a pair mus
 apart by its glyphs' outlines (glyphs.png, outline_distance at least OUTLINE_APART).
 
 Run from the repository root:  python3 tools/sprites/cvd.py [--png OUT.png]
+                                   [--image SHOT.png PREFIX]
 Prints the confusable pairs per simulation with their glyph outline distance and exits 1
 if a confusable pair has glyphs too alike. --png writes a strip of potions with their
-glyphs, normal and under each simulation, at x4.
+glyphs, normal and under each simulation, at x4; --image writes a screenshot as each
+dichromat sees it (PREFIX_protan.png, PREFIX_deutan.png, PREFIX_tritan.png).
 """
 import argparse
 import os
@@ -164,10 +166,31 @@ def strip(colours=None, glyphs=None, scale=4):
     return c.scaled(scale)
 
 
+def simulate_image(path, out_path, eye):
+    """Writes the picture at `path` (a screenshot) as the given eye sees it."""
+    w, h, px = png.read(path)
+    seen = {}
+    out = []
+    for p in px:
+        key = p[:3]
+        q = seen.get(key)
+        if q is None:
+            q = tuple(int(round(v * 255)) for v in simulate([c / 255 for c in key], eye))
+            seen[key] = q
+        out.append(q + (255,))
+    png.write(out_path, w, h, out)
+
+
 def main(argv=None):
     ap = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     ap.add_argument("--png", default="")
+    ap.add_argument("--image", nargs=2, metavar=("SHOT.png", "PREFIX"),
+                    help="also write SHOT as protan, deutan and tritan eyes see it, to "
+                         "PREFIX_protan.png and so on")
     args = ap.parse_args(argv)
+    if args.image:
+        for eye in MATRICES:
+            simulate_image(args.image[0], "%s_%s.png" % (args.image[1], eye), eye)
     bad = 0
     for eye, a, b, d, o in report():
         ok = o >= OUTLINE_APART

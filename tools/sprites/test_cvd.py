@@ -4,12 +4,14 @@ Run from the repository root:  python3 -m unittest discover -s tools/sprites -p 
 """
 import os
 import sys
+import tempfile
 import unittest
 
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import cvd  # noqa: E402
+from pixel import png  # noqa: E402
 
 
 class SimulationTest(unittest.TestCase):
@@ -40,6 +42,18 @@ class SimulationTest(unittest.TestCase):
         self.assertGreater(cvd.outline_distance(disc, ring), 0.15)
         self.assertGreater(cvd.outline_distance(square, {(x, y) for x in range(5, 7)
                                                          for y in range(12)}), 0.5)
+
+
+    def test_a_screenshot_is_seen_through_each_eye(self):
+        with tempfile.TemporaryDirectory() as tmp:
+            shot = os.path.join(tmp, "shot.png")
+            png.write(shot, 2, 1, [(128, 128, 128, 255), (222, 51, 56, 255)])
+            out = os.path.join(tmp, "seen.png")
+            cvd.simulate_image(shot, out, "deutan")
+            w, h, px = png.read(out)
+            self.assertEqual((w, h), (2, 1))
+            self.assertTrue(all(abs(a - 128) <= 2 for a in px[0][:3]), px[0])
+            self.assertLess(px[1][0] - px[1][1], 60, "red stays red to a green-weak eye")
 
 
 class ShopColoursTest(unittest.TestCase):

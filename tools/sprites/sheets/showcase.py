@@ -49,11 +49,15 @@ def build_from(P, sheets):
     for i in range(3):
         base = "station_plant_grow%d" % (i + 1)
         sheet.add("plant_%d" % i, pair(base, PLANT_TINT), got[base + "_fill"].pivot)
-    sheet.add("cauldron", got["station_furnace_busy"].canvas.copy(),
-              got["station_furnace_busy"].pivot)
+    sheet.add("cauldron", got["station_furnace_idle"].canvas.copy(),
+              got["station_furnace_idle"].pivot)
     lamp = Canvas(32, 32)
     # pure white: the showcase tints its lamps and the brew's glow
     soft_glow(lamp, 16, 16, 16, 16, (255, 255, 255, 255), (255, 255, 255, 255), peak=255)
+    lamp.ellipse(16, 16, 9, 9, (255, 255, 255, 255))  # a solid core, the fringe dithered
     sheet.add("lamp", lamp)
-    sheet.add("spark", got["fx_sparkle2"].canvas.copy())
+    spark = Canvas(32, 32)  # the sparkle in a cell's room, as particles are sized by cell
+    sp = got["fx_sparkle2"].canvas
+    spark.blit(sp, 16 - sp.w // 2, 16 - sp.h // 2)
+    sheet.add("spark", spark)
     return sheet
