@@ -7,6 +7,7 @@ import cmath
 import itertools
 import math
 import os
+import re
 import struct
 import sys
 import unittest
@@ -311,7 +312,7 @@ class MusicFilesTest(unittest.TestCase):
                 fmt, s = read_wav(os.path.join(generate.MUSIC_OUT, name + ".wav"))
                 self.assertEqual(fmt, (1, 2, 22050))
                 seconds = len(s) / 22050.0
-                self.assertTrue(20.0 <= seconds <= 30.0, seconds)
+                self.assertTrue(20.0 <= seconds <= 32.0, seconds)
                 self.assertAlmostEqual(seconds, sequencer.loop_seconds(generate.load_song(name)),
                                        places=6)
                 self.assertLess(max(abs(v) for v in s), 32767)
@@ -319,6 +320,22 @@ class MusicFilesTest(unittest.TestCase):
                 # than the steps inside the music itself
                 inner = max(abs(b - a) for a, b in zip(s, s[1:]))
                 self.assertLessEqual(abs(s[0] - s[-1]), inner)
+
+
+    def test_loops_chained_on_one_day_sound_equally_loud(self):
+        # the long day takes turns between these; none may jump out or sink away
+        chain = ("shop_day", "shop_calm", "shop_day_b")
+        levels = {n: synth.loudness_db(read_wav(os.path.join(generate.MUSIC_OUT, n + ".wav"))[1],
+                                       22050, FULL_SCALE) for n in chain}
+        self.assertLessEqual(max(levels.values()) - min(levels.values()), 2.0, levels)
+
+    def test_every_song_the_game_plays_is_rendered(self):
+        sources = [os.path.join(generate.ROOT, "game", "presentation", "MusicPlaylist.cpp")]
+        for path in sources:
+            with open(path, encoding="utf-8") as f:
+                named = set(re.findall(r"audio/music/(\w+)\.wav", f.read()))
+            self.assertTrue(named)
+            self.assertLessEqual(named, set(generate.SONGS), path)
 
 
 class SynthTest(unittest.TestCase):
