@@ -20,25 +20,28 @@ std::vector<std::string> MusicPlayed(const engine::HeadlessMixer& mixer) {
 }  // namespace
 
 // The shop scene picks the day's music by its stage: the long twelfth stage chains the shop
-// loop into the calm loop; a four-minute stage plays the shop loop again, as it always has.
-// Either way the last seconds fade the music out.
+// loop into the calm loop; a four-minute stage plays the shop loop again, as it always has; a
+// versus day's own track, swapped in at its start, repeats. The last seconds of a timed day
+// fade the music out.
 TEST_F(ShopDay, ALongStageChainsItsMusicAShortOneRepeatsTheShopLoop) {
     struct Case {
-        int stage;
+        int mode, stage, players;
         std::vector<std::string> music;
     };
     const Case cases[] = {
-        {12, {"shop_day", "shop_calm"}},
-        {2, {"shop_day", "shop_day"}},
+        {0, 12, 1, {"shop_day", "shop_calm"}},
+        {0, 2, 1, {"shop_day", "shop_day"}},
+        {2, 12, 2, {"shop_day", "versus", "versus"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.stage);
         mixer.ClearRecord();
-        Choose(0, c.stage);
+        Choose(c.mode, c.stage, c.players);
         Load();
         const float first = AudioManager::manager->MusicSource->clip()->length();
         FramesFor(first + 0.5);
         EXPECT_EQ(MusicPlayed(mixer), c.music);
+        if (c.mode == 2) continue;  // a versus day has no clock
 
         round->TimeSecounds = 12;
         FramesFor(2.05 + 3.1);

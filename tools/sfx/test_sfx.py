@@ -330,7 +330,8 @@ class MusicFilesTest(unittest.TestCase):
         self.assertLessEqual(max(levels.values()) - min(levels.values()), 2.0, levels)
 
     def test_every_song_the_game_plays_is_rendered(self):
-        sources = [os.path.join(generate.ROOT, "game", "presentation", "MusicPlaylist.cpp")]
+        sources = [os.path.join(generate.ROOT, "game", "presentation", "MusicPlaylist.cpp"),
+                   os.path.join(generate.ROOT, "scenes", "VersusScene.cpp")]
         for path in sources:
             with open(path, encoding="utf-8") as f:
                 named = set(re.findall(r"audio/music/(\w+)\.wav", f.read()))
