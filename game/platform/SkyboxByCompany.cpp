@@ -9,7 +9,7 @@ namespace Tarnwick::Platform {
 void SkyboxByCompany::OnEnable() {
     const Company company = CompanyManager::GetCompany();
     engine::Camera* camera = engine::Camera::main();
-    for (size_t i = 0; i < Companies.size(); ++i) {
+    for (std::size_t i = 0; i < Companies.size(); ++i) {
         if (Companies[i] != company) continue;
         if (i >= Skyboxes.size()) {
             engine::Debug::LogWarning("SkyboxByCompany: no sky for entry " + std::to_string(i));
