@@ -30,8 +30,7 @@ struct ProgramOptions {
     std::string screenshot;
     std::string record;
     std::string replay;
-    // The story stage of a shop day started with --scene 1 (the game clamps it to 0..13).
-    std::optional<int> stage;
+    std::optional<int> stage;  // 1 to 13, the story stage of a shop day
     // Arguments that carry a run-flag word ("developertestmode", "demomode", "debugmode").
     std::vector<std::string> runFlagArgs;
     // A subcommand ("prefs", "save") and its words.

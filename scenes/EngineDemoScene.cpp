@@ -56,8 +56,8 @@ private:
 void BuildEngineDemoScene(Scene&) {
     for (int i = 0; i < 200; ++i) {
         GameObject* go = GameObject::Create("Walker " + std::to_string(i));
-        go->transform()->set_position({static_cast<float>(i % 20) - 10.0f, 0.0f,
-                                       static_cast<float>(i / 20) - 5.0f});
+        go->transform()->set_position(
+            {static_cast<float>(i % 20) - 10.0f, 0.0f, static_cast<float>(i / 20) - 5.0f});
         auto* w = go->AddComponent<DemoWalker>();
         w->radius = 0.5f + static_cast<float>(i % 5) * 0.25f;
         w->speed = 0.5f + static_cast<float>(i % 7) * 0.2f;

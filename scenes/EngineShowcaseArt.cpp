@@ -49,14 +49,17 @@ private:
 
 // A repeatable speckle for the floor.
 std::uint8_t Noise(int x, int y, int seed) {
-    std::uint32_t h = static_cast<std::uint32_t>(x) * 374761393u + static_cast<std::uint32_t>(y) * 668265263u +
+    std::uint32_t h = static_cast<std::uint32_t>(x) * 374761393u +
+                      static_cast<std::uint32_t>(y) * 668265263u +
                       static_cast<std::uint32_t>(seed) * 2147483647u;
     h = (h ^ (h >> 13)) * 1274126177u;
     return static_cast<std::uint8_t>((h ^ (h >> 16)) & 0xFF);
 }
 
 Color32 Shade(Color32 c, int delta) {
-    auto f = [delta](std::uint8_t v) { return static_cast<std::uint8_t>(std::clamp(v + delta, 0, 255)); };
+    auto f = [delta](std::uint8_t v) {
+        return static_cast<std::uint8_t>(std::clamp(v + delta, 0, 255));
+    };
     return {f(c.r), f(c.g), f(c.b), c.a};
 }
 
@@ -66,9 +69,9 @@ void PaintFloor(Painter& p, bool planks) {
         for (int x = 0; x < kCell; ++x) {
             int n = Noise(x, y, planks ? 1 : 2) % 13 - 6;
             Color32 c = Shade(base, n);
-            if (planks && (y % 8 == 7)) c = Shade(base, -34);                 // gaps between boards
+            if (planks && (y % 8 == 7)) c = Shade(base, -34);  // gaps between boards
             if (planks && (x == (y / 8 % 2 ? 20 : 6)) && y % 8 != 7) c = Shade(base, -22);
-            if (!planks && (x == 0 || y == 0)) c = Shade(base, 22);          // tile edges catch light
+            if (!planks && (x == 0 || y == 0)) c = Shade(base, 22);  // tile edges catch light
             if (!planks && (x == kCell - 1 || y == kCell - 1)) c = Shade(base, -26);
             p.Dot(x, y, c);
         }
@@ -77,8 +80,8 @@ void PaintFloor(Painter& p, bool planks) {
 
 void PaintFlask(Painter& p, int frame) {
     const Color32 glass(190, 230, 255, 255), rim(120, 160, 200, 255);
-    static const Color32 liquids[4] = {{255, 70, 90, 255}, {255, 140, 40, 255},
-                                       {120, 240, 90, 255}, {150, 90, 255, 255}};
+    static const Color32 liquids[4] = {
+        {255, 70, 90, 255}, {255, 140, 40, 255}, {120, 240, 90, 255}, {150, 90, 255, 255}};
     p.Box(13, 3, 18, 10, glass);  // neck
     p.Box(12, 2, 19, 3, rim);
     p.Disc(16, 20, 10, glass);

@@ -37,7 +37,9 @@ const std::vector<std::vector<int>> kDemoTutorials = {{17}, {8, 3}, {9}, {13}, {
 constexpr int kContentEntries = 18;
 constexpr int kSoftHints = 4;
 
-std::shared_ptr<SpriteAtlas> UiAtlas() { return SpriteAtlas::Load(kUiAtlas); }
+std::shared_ptr<SpriteAtlas> UiAtlas() {
+    return SpriteAtlas::Load(kUiAtlas);
+}
 
 Text* AddLabel(RectTransform* under, const std::string& text, int size, TextAnchor align,
                Color color) {
@@ -88,9 +90,8 @@ RectTransform* SlicedPanel(Transform* parent, const std::string& name, const std
                 image->sprite = whole;
                 continue;
             }
-            image->sprite = Sprite::Create(whole->texture,
-                                           {xs[col], ys[row], xs[col + 1] - xs[col],
-                                            ys[row + 1] - ys[row]});
+            image->sprite = Sprite::Create(
+                whole->texture, {xs[col], ys[row], xs[col + 1] - xs[col], ys[row + 1] - ys[row]});
         }
     }
     return root;
@@ -197,9 +198,9 @@ std::vector<GameObject*> BuildSoftHints(Transform* canvas) {
         RectTransform* hint = SlicedPanel(canvas, "SoftHint" + std::to_string(i), "ui_tooltip", 5);
         hint->Place({0, 1}, {40, -300.0f - 130.0f * i}, {400, 110}, {0, 1});
         Icon(hint->transform(), icons[i], {0, 0.5f}, {50, 0});
-        Text* t = Label(hint->transform(), "Text",
-                        TranslateTutorialText("@SoftHint" + std::to_string(i)), 34,
-                        TextAnchor::MiddleLeft, kLight);
+        Text* t =
+            Label(hint->transform(), "Text", TranslateTutorialText("@SoftHint" + std::to_string(i)),
+                  34, TextAnchor::MiddleLeft, kLight);
         t->rectTransform()->set_offsetMin({100, 0});
         hint->gameObject()->SetActive(i == 0);  // the first hint is the scene's own
         hints.push_back(hint->gameObject());

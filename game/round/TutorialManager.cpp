@@ -12,6 +12,7 @@
 #include "game/core/SaveFileManager.h"
 #include "game/presentation/AudioManager.h"
 #include "game/presentation/UIAnimationManager.h"
+#include "game/round/StoryManager.h"
 #include "game/round/TutorialStates.h"
 
 using engine::GameObject;
@@ -34,9 +35,7 @@ GameObject* ObjectAt(const std::vector<Ref<GameObject>>& list, int index) {
 }  // namespace
 
 int TutorialManager::CurrentStoryStage() {
-    // The story's current stage (StoryManager::CurrentStage) is not kept anywhere yet; until it
-    // is, no stage is current and the first stage's introduction does not show.
-    return 0;
+    return StoryManager::CurrentStage;
 }
 
 void TutorialManager::Awake() {

@@ -1,0 +1,65 @@
+#include "game/shopfloor/OBJECTTYPE.h"
+
+std::string_view ObjectTypeName(OBJECTTYPE type) {
+    switch (type) {
+        case OBJECTTYPE::Unknown:
+            return "Unknown";
+        case OBJECTTYPE::Well:
+            return "Well";
+        case OBJECTTYPE::Plant:
+            return "Plant";
+        case OBJECTTYPE::BrewingStand_DEPRECATED:
+            return "BrewingStand_DEPRECATED";
+        case OBJECTTYPE::MortarAndPestle:
+            return "MortarAndPestle";
+        case OBJECTTYPE::BrewingStandWaterTank:
+            return "BrewingStandWaterTank";
+        case OBJECTTYPE::BrewingStandDustTank:
+            return "BrewingStandDustTank";
+        case OBJECTTYPE::BrewingStandFlaskHolder:
+            return "BrewingStandFlaskHolder";
+        case OBJECTTYPE::FlaskBox:
+            return "FlaskBox";
+        case OBJECTTYPE::Trash:
+            return "Trash";
+        case OBJECTTYPE::Furnace:
+            return "Furnace";
+        case OBJECTTYPE::SpawnPointPlayer:
+            return "SpawnPointPlayer";
+        case OBJECTTYPE::SpawnPointCustomer:
+            return "SpawnPointCustomer";
+        case OBJECTTYPE::TargetPointCustomer:
+            return "TargetPointCustomer";
+        case OBJECTTYPE::Chest:
+            return "Chest";
+        case OBJECTTYPE::CandyMaker:
+            return "CandyMaker";
+        case OBJECTTYPE::ColorInverter:
+            return "ColorInverter";
+        case OBJECTTYPE::UNUSED4:
+            return "UNUSED4";
+        case OBJECTTYPE::Decoration_Tips:
+            return "Decoration_Tips";
+        case OBJECTTYPE::Decoration_GoldAtEnd:
+            return "Decoration_GoldAtEnd";
+        case OBJECTTYPE::Decoration_FasterCustomers:
+            return "Decoration_FasterCustomers";
+        case OBJECTTYPE::Decoration_FasterPlants:
+            return "Decoration_FasterPlants";
+        case OBJECTTYPE::Decoration_FasterCandy:
+            return "Decoration_FasterCandy";
+        case OBJECTTYPE::Decoration_UNUSED:
+            return "Decoration_UNUSED";
+        case OBJECTTYPE::Decoration_LongerStayCustomers:
+            return "Decoration_LongerStayCustomers";
+        case OBJECTTYPE::Decoration_PotionBrewing:
+            return "Decoration_PotionBrewing";
+        case OBJECTTYPE::Decoration_LowerEnemySpawnGhosts:
+            return "Decoration_LowerEnemySpawnGhosts";
+        case OBJECTTYPE::Decoration_LowerEnemySpawnSlimes:
+            return "Decoration_LowerEnemySpawnSlimes";
+        case OBJECTTYPE::Decoration_LowerEnemySpawnThieves:
+            return "Decoration_LowerEnemySpawnThieves";
+    }
+    return {};
+}
