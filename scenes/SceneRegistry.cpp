@@ -6,6 +6,7 @@
 #include "scenes/EngineDemoScene.h"
 #include "scenes/EngineShowcaseScene.h"
 #include "scenes/FloorScene.h"
+#include "scenes/LocaDemoScene.h"
 #include "scenes/PresentationDemoScene.h"
 #include "scenes/ShopScene.h"
 
@@ -21,4 +22,5 @@ void RegisterScenes(engine::Engine& engine) {
     engine.RegisterScene(kFloorVersusScene, BuildFloorVersusScene);
     engine.RegisterScene(kShopScene, BuildShopScene);
     engine.RegisterScene(kCustomerScene, BuildCustomerScene);
+    engine.RegisterScene(kLocaDemoScene, BuildLocaDemoScene);
 }
