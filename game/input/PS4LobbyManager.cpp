@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/Debug.h"
+#include "engine/core/DumpWriter.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
@@ -298,4 +299,18 @@ void PS4LobbyManager::SaveSettings() {
 bool PS4LobbyManager::AnyPanelAnimationRunning() const {
     return UIAnimationManager::EnableAnimationRunning ||
            UIAnimationManager::DisableAnimationRunning;
+}
+
+void PS4LobbyManager::DumpFields(engine::DumpWriter& out) const {
+    static constexpr const char* kStatus[] = {"UNKNOWN", "INACTIVE", "ACTIVE", "CONFIRMED",
+                                              "BLOCKED"};
+    static constexpr const char* kMode[] = {"SOLO", "COOP", "VERSUS", "ENDLESS", "UNDEFINED"};
+    std::string slots;
+    for (PlayerStatus s : _playerStatus) {
+        slots += (slots.empty() ? "" : " ") + std::string(kStatus[static_cast<int>(s)]);
+    }
+    out.Field("mode", kMode[static_cast<int>(_currentMode)]);
+    out.Field("slots", slots);
+    out.Field("coolDown", _currentCoolDown);
+    out.Field("startAllowed", _startAllowed);
 }

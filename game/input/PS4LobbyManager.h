@@ -94,6 +94,8 @@ public:
     void OnDisable() override;
     void Start() override;
     void Update() override;
+    // "mode", "slots" ("ACTIVE BLOCKED ..."), "coolDown", "startAllowed".
+    void DumpFields(engine::DumpWriter& out) const override;
 
 private:
     void LobbyControls();
