@@ -224,7 +224,10 @@ PS4LobbyManager* BuildConsoleLobby(Transform* canvas, ConsoleLobbyLinks links) {
         links.navigation = GameObject::Create("PS4LobbyNavigation", root)
                                ->AddComponent<PS4LobbyDefaultNavigation>();
     }
-    if (!links.titlePanel) {
+    const bool ownTitle = !links.titlePanel;
+    const bool ownShop = !links.shopPanel;
+    const bool ownStageSelect = !links.stageSelectPanel;
+    if (ownTitle) {
         links.titlePanel = SimplePanel(canvas, "TitlePanel", "Fizzmarket");
         Picture(links.titlePanel->transform(), "Logo", "", {0.5f, 0.5f}, {0, 80}, {1, 1});
         // A flask that shows every potion colour in turn.
@@ -238,11 +241,11 @@ PS4LobbyManager* BuildConsoleLobby(Transform* canvas, ConsoleLobbyLinks links) {
         cycle->AnimationWaitTime = 0.8f;
         links.titlePanel->SetActive(false);
     }
-    if (!links.shopPanel) {
+    if (ownShop) {
         links.shopPanel = SimplePanel(canvas, "ShopPanel", "@ShopTitle");
         links.shopPanel->SetActive(false);
     }
-    if (!links.stageSelectPanel) {
+    if (ownStageSelect) {
         links.stageSelectPanel = SimplePanel(canvas, "StageSelectPanel", "@StoryTitleSolo");
         links.stageSelectPanel->SetActive(false);
     }
@@ -262,51 +265,56 @@ PS4LobbyManager* BuildConsoleLobby(Transform* canvas, ConsoleLobbyLinks links) {
     sounds->Sounds = LobbyClips();
     lobby->AudioManager = sounds;
 
-    // Focus buttons of the target panels: the title opens the lobby again, the stage select
-    // opens the shop day at the highest stage reached, the shop's first entry shows the
-    // characters on sale.
-    Button* titleButton = MenuButton(links.titlePanel->transform(), "LobbyButton", "@TitleStart",
-                                     {0.5f, 0.0f}, {0, 200});
+    lobby->TitleFocusButton = links.titleFocusButton;
+    lobby->ShopFocusButton = links.shopFocusButton;
+    lobby->StageSelectFocusButton = links.stageSelectFocusButton;
+    // The focus buttons of the panels made here: the title opens the lobby again, the stage
+    // select opens the shop day at the highest stage reached, the shop's first entry shows the
+    // characters on sale; each of them has a way back into the lobby.
     Ref<PS4LobbyManager> lobbyRef = lobby;
-    Ref<GameObject> titleRef = links.titlePanel;
-    Ref<GameObject> shopRef = links.shopPanel;
-    Ref<GameObject> stageRef = links.stageSelectPanel;
     Ref<GameObject> lobbyPanel = panel->gameObject();
-    titleButton->onClick.AddListener([lobbyRef, titleRef, lobbyPanel] {
-        if (lobbyRef) lobbyRef->TransitToPanel(titleRef, lobbyPanel, nullptr, nullptr);
-    });
-    Button* stageButton = MenuButton(links.stageSelectPanel->transform(), "StartDayButton",
-                                     "@LobbyStart", {0.5f, 0.5f}, {0, 0});
-    stageButton->onClick.AddListener([] {
-        const int level = SaveFileManager::GetIntAtIndex(SAVECONSTS::PLAYER_SHOP_LEVEL);
-        StoryManager::CurrentStage = std::clamp(level, 1, StoryManager::LastStage);
-        Debug::Log("Console lobby opens the shop at stage " +
-                   std::to_string(StoryManager::CurrentStage));
-        SceneManager::LoadScene(kShopScene);
-    });
-    Button* stageBack = MenuButton(links.stageSelectPanel->transform(), "BackButton", "@MenuBack",
-                                   {0.5f, 0.0f}, {0, 200});
-    stageBack->onClick.AddListener([lobbyRef, stageRef, lobbyPanel] {
-        if (lobbyRef) lobbyRef->TransitToPanel(stageRef, lobbyPanel, nullptr, nullptr);
-    });
-    GameObject* characters = Label(links.shopPanel->transform(), "Characters", "@ShopCharacters",
-                                   48, {0.5f, 0.5f}, {0, 80}, {800, 80})
-                                 ->gameObject();
-    characters->SetActive(false);
-    Ref<GameObject> charactersRef = characters;
-    Button* shopButton = MenuButton(links.shopPanel->transform(), "CharactersButton",
-                                    "@ShopCharacters", {0.5f, 0.5f}, {0, -80});
-    shopButton->onClick.AddListener([charactersRef] {
-        if (charactersRef) charactersRef->SetActive(true);
-    });
-    Button* shopBack =
-        MenuButton(links.shopPanel->transform(), "BackButton", "@MenuBack", {0.5f, 0.0f}, {0, 200});
-    shopBack->onClick.AddListener([lobbyRef, shopRef, lobbyPanel] {
-        if (lobbyRef) lobbyRef->TransitToPanel(shopRef, lobbyPanel, nullptr, nullptr);
-    });
-    lobby->TitleFocusButton = titleButton;
-    lobby->StageSelectFocusButton = stageButton;
-    lobby->ShopFocusButton = shopButton;
+    auto backToLobby = [lobbyRef, lobbyPanel](GameObject* from) {
+        Ref<GameObject> source = from;
+        return [lobbyRef, lobbyPanel, source] {
+            if (lobbyRef) lobbyRef->TransitToPanel(source, lobbyPanel, nullptr, nullptr);
+        };
+    };
+    if (ownTitle) {
+        Button* titleButton = MenuButton(links.titlePanel->transform(), "LobbyButton",
+                                         "@TitleStart", {0.5f, 0.0f}, {0, 200});
+        titleButton->onClick.AddListener(backToLobby(links.titlePanel));
+        lobby->TitleFocusButton = titleButton;
+    }
+    if (ownStageSelect) {
+        Button* stageButton = MenuButton(links.stageSelectPanel->transform(), "StartDayButton",
+                                         "@LobbyStart", {0.5f, 0.5f}, {0, 0});
+        stageButton->onClick.AddListener([] {
+            const int level = SaveFileManager::GetIntAtIndex(SAVECONSTS::PLAYER_SHOP_LEVEL);
+            StoryManager::CurrentStage = std::clamp(level, 1, StoryManager::LastStage);
+            Debug::Log("Console lobby opens the shop at stage " +
+                       std::to_string(StoryManager::CurrentStage));
+            SceneManager::LoadScene(kShopScene);
+        });
+        MenuButton(links.stageSelectPanel->transform(), "BackButton", "@MenuBack", {0.5f, 0.0f},
+                   {0, 200})
+            ->onClick.AddListener(backToLobby(links.stageSelectPanel));
+        lobby->StageSelectFocusButton = stageButton;
+    }
+    if (ownShop) {
+        GameObject* characters = Label(links.shopPanel->transform(), "Characters",
+                                       "@ShopCharacters", 48, {0.5f, 0.5f}, {0, 80}, {800, 80})
+                                     ->gameObject();
+        characters->SetActive(false);
+        Ref<GameObject> charactersRef = characters;
+        Button* shopButton = MenuButton(links.shopPanel->transform(), "CharactersButton",
+                                        "@ShopCharacters", {0.5f, 0.5f}, {0, -80});
+        shopButton->onClick.AddListener([charactersRef] {
+            if (charactersRef) charactersRef->SetActive(true);
+        });
+        MenuButton(links.shopPanel->transform(), "BackButton", "@MenuBack", {0.5f, 0.0f}, {0, 200})
+            ->onClick.AddListener(backToLobby(links.shopPanel));
+        lobby->ShopFocusButton = shopButton;
+    }
 
     // The titles and the mode.
     GameObject* soloTitle =

@@ -1,6 +1,7 @@
 #pragma once
 
 namespace engine {
+class Button;
 class Engine;
 class GameObject;
 class Scene;
@@ -28,10 +29,15 @@ struct ConsoleLobbyLinks {
     engine::GameObject* titlePanel = nullptr;
     engine::GameObject* shopPanel = nullptr;
     engine::GameObject* stageSelectPanel = nullptr;
+    // What gets the focus on the given panels.
+    engine::Button* titleFocusButton = nullptr;
+    engine::Button* shopFocusButton = nullptr;
+    engine::Button* stageSelectFocusButton = nullptr;
 };
 
 // The console lobby panel "PS4Lobby" under `canvas` (a 1920 x 1080 canvas), with its manager;
-// the panel starts shown. Call inside a scene builder.
+// the panel starts shown (a menu that opens on its title screen switches it off). Call inside a
+// scene builder.
 PS4LobbyManager* BuildConsoleLobby(engine::Transform* canvas, ConsoleLobbyLinks links = {});
 
 // The console lobby on its own: a canvas, the settings, the animations and the lobby, whose

@@ -25,6 +25,9 @@
 #include "engine/ui/Toggle.h"
 #include "game/core/GameSettings.h"
 #include "game/input/GamepadMenuManager.h"
+#include "game/input/PS4LobbyManager.h"
+#include "game/input/PS4LobbyMenuLink.h"
+#include "game/input/PS4LobbyNavigationLink.h"
 #include "game/menus/LocaLanguages.h"
 #include "game/menus/LocaManager.h"
 #include "game/menus/MenuManager.h"
@@ -36,6 +39,7 @@
 #include "game/shopfloor/PlayerController.h"
 #include "game/shopfloor/ShopFloorTags.h"
 #include "scenes/AudioSetup.h"
+#include "scenes/ConsoleLobbyScene.h"
 #include "scenes/MainMenuShop.h"
 #include "scenes/MainMenuWidgets.h"
 #include "scenes/PersistentServices.h"
@@ -444,13 +448,37 @@ void BuildTooltip(Menu& m, TooltipManager* tips) {
     box->gameObject()->SetActive(false);
 }
 
+// On consoles the console lobby stands in for the desktop one: the menu shows it instead.
+void BuildMenuConsoleLobby(const Menu& m, GameSettings* settings, UIAnimationManager* animations,
+                           bool haveShop) {
+    GameObject* links = GameObject::Create("PS4LobbyLinks");
+    auto* lobbyMenu = links->AddComponent<PS4LobbyMenuLink>();
+    lobbyMenu->menu = m.menu;
+    auto* lobbyNav = links->AddComponent<PS4LobbyNavigationLink>();
+    lobbyNav->navigation = m.nav;
+    ConsoleLobbyLinks wiring;
+    wiring.menu = lobbyMenu;
+    wiring.navigation = lobbyNav;
+    wiring.settings = settings;
+    wiring.animations = animations;
+    wiring.titlePanel = m.menu->TitleScreenPanel.get();
+    wiring.titleFocusButton = m.menu->TitleStartButton.get();
+    if (haveShop) {
+        wiring.shopPanel = m.menu->ShopPanel.get();
+        wiring.shopFocusButton = m.menu->ShopFocusButton.get();
+    }
+    PS4LobbyManager* lobby = BuildConsoleLobby(m.canvas, wiring);
+    lobby->gameObject()->SetActive(false);
+    m.menu->LobbyPanelPS4 = lobby->gameObject();
+}
+
 }  // namespace
 
 void BuildMainMenuScene(Scene&) {
     EnsurePersistentServices();
     LocaManager* loca = CreateLocaManager();
     CreateAudioManager(SceneMusic::Menu);
-    GameObject::Create("UIAnimationManager")->AddComponent<UIAnimationManager>();
+    auto* animations = GameObject::Create("UIAnimationManager")->AddComponent<UIAnimationManager>();
 
     GameObject* camGo = GameObject::Create("Main Camera");
     camGo->tag = "MainCamera";
@@ -535,4 +563,5 @@ void BuildMainMenuScene(Scene&) {
     BuildSettings(m);
     BuildEndGame(m);
     BuildTooltip(m, tips);
+    if (UsesConsoleLobby()) BuildMenuConsoleLobby(m, settings, animations, haveShop);
 }
