@@ -20,6 +20,7 @@
 #include "game/core/GameSettings.h"
 #include "game/core/SaveFileConstants.h"
 #include "game/core/SaveFileManager.h"
+#include "game/input/GamepadManager.h"
 #include "game/input/PS4LobbyDefaultNavigation.h"
 #include "game/input/PS4LobbyManager.h"
 #include "game/menus/LocaText.h"
@@ -28,6 +29,7 @@
 #include "game/presentation/UIAnimationManager.h"
 #include "game/round/StoryManager.h"
 #include "scenes/ConsoleLobbyScene.h"
+#include "tests/scenes/MenuRunFixture.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/ProgramRun.h"
 #include "tests/support/TempDir.h"
@@ -72,6 +74,8 @@ protected:
         GameSettings::CurrentPlatform = GameSettings::Platform::Windows;
         GameSettings::PlayersEnabled = {true, false, false, false};
         GameSettings::PlayerCharacterSkins = {0, 0, 0, 0};
+        GameSettings::PlayerInputPresets = {0, 1, 2, 3};  // a console day gives each a pad
+        GamepadManager::Gamepads.clear();                 // the day's list of our pads
         GameSettings::NewModeHintRequired = false;
         Time::set_timeScale(1.0f);
     }
@@ -349,4 +353,61 @@ TEST(ConsoleLobbyProgram, TheStoreSwitchShowsTheConsoleLobby) {
     ShellResult desk =
         RunFizzmarket("--headless --data-dir '" + dir.path() + "' --scene ConsoleLobby --frames 3");
     EXPECT_NE(desk.out.find("Console lobby shown on a desktop build"), std::string::npos);
+}
+
+namespace {
+
+// The main menu of a PlayStation build with four more virtual pads, plugged in player order.
+class ConsoleMenuRun : public MenuRun {
+protected:
+    void SetUp() override {
+        BuildParameters::TargetStore() = TargetStorePlatform::PS4_SIEE;
+        MenuRun::SetUp();
+        for (int i = 0; i < 4; ++i) {
+            pads[i] = std::make_unique<BotInput>(run->engine, "Pad " + std::to_string(i + 1));
+            pads[i]->PlugPad();
+        }
+    }
+    void TearDown() override {
+        for (auto& p : pads) p.reset();
+        GamepadManager::Gamepads.clear();
+        MenuRun::TearDown();
+        BuildParameters::Reset();
+    }
+    void Press(int pad, GamepadButton b) {
+        pads[pad]->Tap(b);
+        Frames(3);
+    }
+    std::array<std::unique_ptr<BotInput>, 4> pads;
+};
+
+}  // namespace
+
+TEST_F(ConsoleMenuRun, TheMenuShowsTheConsoleLobbyAndFourPadsStartAVersusDay) {
+    SaveFileManager::LoadGame();
+    SaveFileManager::SetIntAtIndex(11, SAVECONSTS::PLAYER_SHOP_LEVEL);
+    SaveFileManager::SetIntAtIndex(2, SAVECONSTS::PRESET_MODE);
+    SaveFileManager::SaveGame();
+    OpenMenu();
+    ASSERT_TRUE(menu->LobbyPanelPS4);
+    auto* lobby = menu->LobbyPanelPS4->GetComponent<PS4LobbyManager>();
+    ASSERT_NE(lobby, nullptr);
+    EXPECT_FALSE(Shown(menu->LobbyPanelPS4.get()));
+
+    menu->OpenLobby();
+    Frames(70);
+    EXPECT_TRUE(Shown(menu->LobbyPanelPS4.get()));
+    EXPECT_FALSE(Shown(menu->LobbyPanel.get()));
+    EXPECT_TRUE(menu->gamepadMenuManager->IsInPS4Lobby);
+    EXPECT_EQ(lobby->CurrentMode(), Mode::VERSUS);
+    EXPECT_EQ(lobby->Status(1), Status::INACTIVE);  // on the console everyone joins by pad
+
+    for (int pad = 0; pad < 4; ++pad) Press(pad, A);  // join (player 1 is in already)
+    for (int pad = 0; pad < 4; ++pad) Press(pad, A);  // confirm
+    for (int slot = 0; slot < 4; ++slot) EXPECT_EQ(lobby->Status(slot), Status::CONFIRMED);
+    ASSERT_TRUE(lobby->StartAllowed());
+    Press(0, A);
+    ASSERT_TRUE(RunUntilScene("1"));
+    EXPECT_EQ(StoryManager::CurrentStage, 11);
+    EXPECT_EQ(GameSettings::PlayersEnabled, (std::array{true, true, true, true}));
 }
