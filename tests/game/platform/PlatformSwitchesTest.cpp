@@ -298,3 +298,18 @@ TEST_F(PlatformSwitchesTest, ChoiceByNameSetsStorePlatformAndCompanyBeforeAnySce
     EXPECT_EQ(PlatformChoice::ParseDevicePlatform("mobile"), P::Mobile);
     EXPECT_FALSE(PlatformChoice::ParseDevicePlatform("Amiga").has_value());
 }
+
+TEST_F(PlatformSwitchesTest, AMobileDeviceIsKnownBeforeTheFirstSceneSoItsObjectsHide) {
+    Application::set_isMobilePlatform(true);
+    EXPECT_TRUE(PlatformChoice::Apply("", "", ""));
+    Application::set_isMobilePlatform(std::nullopt);
+    EXPECT_EQ(GameSettings::CurrentPlatform, P::Mobile);
+    // The scene that marks itself mobile: its hider is made (and wakes) before InitPlatform's
+    // first frame, and still sees the mobile device.
+    GameObject* quit = Obj("QuitButton");
+    GameObject* scene = Obj("Scene", false);
+    scene->AddComponent<HideForMobile>()->targets = {quit};
+    scene->AddComponent<InitPlatform>();
+    scene->SetActive(true);
+    EXPECT_FALSE(quit->activeSelf());
+}
