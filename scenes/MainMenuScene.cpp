@@ -35,7 +35,9 @@
 #include "game/menus/PlayerManager.h"
 #include "game/menus/TooltipManager.h"
 #include "game/menus/TooltipTrigger.h"
+#include "game/platform/PCOnlyItem.h"
 #include "game/presentation/UIAnimationManager.h"
+#include "game/presentation/UIObjectAnimator.h"
 #include "game/shopfloor/PlayerController.h"
 #include "game/shopfloor/ShopFloorTags.h"
 #include "scenes/AudioSetup.h"
@@ -184,6 +186,10 @@ void BuildTitle(Menu& m) {
     RectTransform* title = RectTransform::Create("Logo", panel);
     title->Place({0.5f, 1}, {0, -300}, {123 * 8, 32 * 8});
     title->gameObject()->AddComponent<Image>()->sprite = logo->GetSprite("logo_title");
+    auto* breathe = title->gameObject()->AddComponent<UIObjectAnimator>();  // a slow pulse
+    breathe->DoScalePingPong = true;
+    breathe->ScaleFactor = 0.03f;
+    breathe->ScaleSpeed = 0.5f;
     MenuManager* menu = m.menu;
     m.menu->TitleStartButton =
         Bind(MenuButton(panel, "StartButton", MenuText("@TitleStart"), {0, -20}, {520, 110}),
@@ -197,6 +203,8 @@ void BuildTitle(Menu& m) {
     m.menu->QuitButton =
         Bind(MenuButton(panel, "QuitButton", MenuText("@TitleQuit"), {0, -410}, {520, 110}),
              [menu] { menu->QuitGame(); });
+    // Only a desktop program quits; consoles and phones leave through the system.
+    m.menu->QuitButton->gameObject()->AddComponent<Tarnwick::Platform::PCOnlyItem>();
     m.menu->TitleScreenPanel = panel->gameObject();
     m.nav->StartButtons.push_back(m.menu->TitleStartButton);
 }

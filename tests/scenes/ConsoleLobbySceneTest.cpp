@@ -393,6 +393,7 @@ TEST_F(ConsoleMenuRun, TheMenuShowsTheConsoleLobbyAndFourPadsStartAVersusDay) {
     auto* lobby = menu->LobbyPanelPS4->GetComponent<PS4LobbyManager>();
     ASSERT_NE(lobby, nullptr);
     EXPECT_FALSE(Shown(menu->LobbyPanelPS4.get()));
+    EXPECT_FALSE(menu->QuitButton);  // a desktop-only button
 
     menu->OpenLobby();
     Frames(70);
