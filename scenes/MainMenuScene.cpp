@@ -31,7 +31,6 @@
 #include "game/menus/LocaLanguages.h"
 #include "game/menus/LocaManager.h"
 #include "game/menus/MenuManager.h"
-#include "game/menus/MenuText.h"
 #include "game/menus/PlayerManager.h"
 #include "game/menus/TooltipManager.h"
 #include "game/menus/TooltipTrigger.h"
@@ -61,6 +60,9 @@ using namespace menuui;
 // - settings: one panel over everything, graphics switches on the left, resolution, volumes and
 //   language on the right, "Delete progress" (asks first) and Back at the bottom;
 // - end of game: a panel with the story's end and one button back to the lobby.
+// Fixed labels carry their alias ("@LobbyStart"): the scene's LocaManager translates them at the
+// start and again whenever the language changes. Labels the menu fills (presets, skins, money)
+// are written by MenuManager through MenuText.
 // The lobby floor is 16 x 3 world units at z -0.3 to 2.7, which the camera (orthographic, 5.4)
 // shows between the top row and the cards.
 
@@ -119,7 +121,7 @@ Text* Caption(Transform* parent, const std::string& name, const std::string& ali
               Color color = kLight) {
     RectTransform* rt = RectTransform::Create(name, parent);
     rt->Place(anchor, at, box);
-    Text* t = Label(rt->transform(), "Text", MenuText(alias), size, align, color);
+    Text* t = Label(rt->transform(), "Text", alias, size, align, color);
     t->horizontalOverflow = Text::HorizontalWrapMode::Overflow;
     return t;
 }
@@ -192,17 +194,16 @@ void BuildTitle(Menu& m) {
     breathe->ScaleSpeed = 0.5f;
     MenuManager* menu = m.menu;
     m.menu->TitleStartButton =
-        Bind(MenuButton(panel, "StartButton", MenuText("@TitleStart"), {0, -20}, {520, 110}),
+        Bind(MenuButton(panel, "StartButton", "@TitleStart", {0, -20}, {520, 110}),
              [menu] { menu->OpenLobby(); });
-    Bind(MenuButton(panel, "SettingsButton", MenuText("@TitleSettings"), {0, -150}, {520, 110}),
+    Bind(MenuButton(panel, "SettingsButton", "@TitleSettings", {0, -150}, {520, 110}),
          [menu] { menu->OpenSettings(); });
     m.menu->WebsiteAddress = kWebsite;
     m.menu->WebsiteButton =
-        Bind(MenuButton(panel, "WebsiteButton", MenuText("@TitleWebsite"), {0, -280}, {520, 110}),
+        Bind(MenuButton(panel, "WebsiteButton", "@TitleWebsite", {0, -280}, {520, 110}),
              [menu] { menu->OpenWebsite(menu->WebsiteAddress); });
-    m.menu->QuitButton =
-        Bind(MenuButton(panel, "QuitButton", MenuText("@TitleQuit"), {0, -410}, {520, 110}),
-             [menu] { menu->QuitGame(); });
+    m.menu->QuitButton = Bind(MenuButton(panel, "QuitButton", "@TitleQuit", {0, -410}, {520, 110}),
+                              [menu] { menu->QuitGame(); });
     // Only a desktop program quits; consoles and phones leave through the system.
     m.menu->QuitButton->gameObject()->AddComponent<Tarnwick::Platform::PCOnlyItem>();
     m.menu->TitleScreenPanel = panel->gameObject();
@@ -221,9 +222,8 @@ void BuildPlayerCard(Menu& m, int i, Transform* lobby) {
 
     Button* join = nullptr;
     if (i > 0) {
-        join =
-            Bind(MenuButton(card, "AddPlayerButton", MenuText("@LobbyJoin"), {0, -20}, {300, 110}),
-                 [menu, i] { menu->JoinPlayer(i); });
+        join = Bind(MenuButton(card, "AddPlayerButton", "@LobbyJoin", {0, -20}, {300, 110}),
+                    [menu, i] { menu->JoinPlayer(i); });
     }
     m.menu->AddPlayerButtons.push_back(join);
     m.roster->AddPlayerButtons.push_back(join);
@@ -266,9 +266,8 @@ void BuildPlayerCard(Menu& m, int i, Transform* lobby) {
 
     Button* leave = nullptr;
     if (i > 0) {
-        leave = Bind(
-            MenuButton(joined, "RemovePlayerButton", MenuText("@LobbyLeave"), {0, -178}, {240, 80}),
-            [menu, i] { menu->LeavePlayer(i); });
+        leave = Bind(MenuButton(joined, "RemovePlayerButton", "@LobbyLeave", {0, -178}, {240, 80}),
+                     [menu, i] { menu->LeavePlayer(i); });
     }
     m.roster->RemovePlayerButtons.push_back(leave);
 }
@@ -280,24 +279,23 @@ void BuildLobby(Menu& m, bool haveShop) {
 
     // Top row.
     m.menu->LobbyBackButton =
-        Bind(MenuButton(lobby, "LobbyBackButton", MenuText("@MenuBack"), {-780, 460}, {280, 100}),
+        Bind(MenuButton(lobby, "LobbyBackButton", "@MenuBack", {-780, 460}, {280, 100}),
              [menu] { menu->OpenTitleScreen(); });
     RectTransform* modeRow = RectTransform::Create("ModeRow", lobby);
     modeRow->Place({0.5f, 0.5f}, {-300, 460}, {560, 100});
-    Dropdown* mode = SettingDropdown(modeRow, "GameModeDropdown", MenuText("@LobbyGameMode"),
-                                     {0, 0}, {560, 100}, {});
+    Dropdown* mode =
+        SettingDropdown(modeRow, "GameModeDropdown", "@LobbyGameMode", {0, 0}, {560, 100}, {});
     mode->onValueChanged.AddListener([menu](int v) { menu->ChangeMode(v); });
     m.menu->GameModeDropdown = mode;
     Button* start =
-        Bind(MenuButton(lobby, "StartGameButton", MenuText("@LobbyStart"), {250, 460}, {460, 100}),
+        Bind(MenuButton(lobby, "StartGameButton", "@LobbyStart", {250, 460}, {460, 100}),
              [menu] { menu->StartDay(); });
     m.menu->StartGameButton = start;
     m.roster->StartButton = start->gameObject();
-    Button* shop = MenuButton(lobby, "ShopButton", MenuText("@LobbyShop"), {610, 460}, {240, 100});
+    Button* shop = MenuButton(lobby, "ShopButton", "@LobbyShop", {610, 460}, {240, 100});
     Bind(shop, [menu] { menu->OpenShop(); });
     shop->gameObject()->SetActive(haveShop);
-    Bind(MenuButton(lobby, "LobbySettingsButton", MenuText("@TitleSettings"), {840, 460},
-                    {200, 100}),
+    Bind(MenuButton(lobby, "LobbySettingsButton", "@TitleSettings", {840, 460}, {200, 100}),
          [menu] { menu->OpenSettings(); });
 
     // Money and shop level, the mode titles between them.
@@ -358,8 +356,8 @@ void BuildSettings(Menu& m) {
     };
     float y = 170;
     for (const T& t : toggles) {
-        Toggle* toggle = SettingToggle(inner, std::string(t.name) + "Toggle", MenuText(t.alias),
-                                       {-330, y}, {560, 84});
+        Toggle* toggle =
+            SettingToggle(inner, std::string(t.name) + "Toggle", t.alias, {-330, y}, {560, 84});
         const std::string name = t.name;
         if (name == "Fullscreen") {
             toggle->onValueChanged.AddListener([menu](bool on) { menu->ChangeFullscreen(on); });
@@ -376,29 +374,27 @@ void BuildSettings(Menu& m) {
         auto s = GameSettings::ResolutionSize(i);
         sizes.push_back(std::to_string(s[0]) + " x " + std::to_string(s[1]));
     }
-    Dropdown* resolution = SettingDropdown(
-        inner, "ResolutionDropdown", MenuText("@SettingsResolution"), {320, 200}, {580, 84}, sizes);
+    Dropdown* resolution = SettingDropdown(inner, "ResolutionDropdown", "@SettingsResolution",
+                                           {320, 200}, {580, 84}, sizes);
     resolution->onValueChanged.AddListener([menu](int v) { menu->ChangeResolution(v); });
     m.menu->ResolutionDropdown = resolution;
-    Slider* effects = SettingSlider(inner, "SoundSlider", MenuText("@SettingsSoundEffects"),
-                                    {320, 70}, {580, 110});
+    Slider* effects =
+        SettingSlider(inner, "SoundSlider", "@SettingsSoundEffects", {320, 70}, {580, 110});
     effects->onValueChanged.AddListener([menu](float) { menu->SetVolume(0); });
     m.menu->AudioSoundEffectsSlider = effects;
-    Slider* music =
-        SettingSlider(inner, "MusicSlider", MenuText("@SettingsMusic"), {320, -60}, {580, 110});
+    Slider* music = SettingSlider(inner, "MusicSlider", "@SettingsMusic", {320, -60}, {580, 110});
     music->onValueChanged.AddListener([menu](float) { menu->SetVolume(1); });
     m.menu->AudioMusicSlider = music;
-    Dropdown* language = SettingDropdown(inner, "LanguageDropdown", MenuText("@SettingsLanguage"),
+    Dropdown* language = SettingDropdown(inner, "LanguageDropdown", "@SettingsLanguage",
                                          {320, -180}, {580, 84}, LocaLanguages::NativeNames());
     language->onValueChanged.AddListener([menu](int v) { menu->SetLanguage(v); });
     m.menu->LanguageDropdown = language;
 
-    Bind(MenuButton(panel, "ClearDataButton", MenuText("@SettingsClearData"), {-250, -370},
-                    {460, 100}),
+    Bind(MenuButton(panel, "ClearDataButton", "@SettingsClearData", {-250, -370}, {460, 100}),
          [menu] { menu->AskClearData(); });
-    m.menu->SettingsBackButton = Bind(
-        MenuButton(panel, "SettingsBackButton", MenuText("@MenuBack"), {250, -370}, {360, 100}),
-        [menu] { menu->CloseSettings(); });
+    m.menu->SettingsBackButton =
+        Bind(MenuButton(panel, "SettingsBackButton", "@MenuBack", {250, -370}, {360, 100}),
+             [menu] { menu->CloseSettings(); });
     m.menu->SettingsFocusButton = m.menu->SettingsBackButton;
 
     // Asked before anything is deleted.
@@ -406,14 +402,14 @@ void BuildSettings(Menu& m) {
     confirm->gameObject()->AddComponent<Image>()->color = kDimBack;
     RectTransform* box = SlicedPanel(confirm, "Box", "ui_panel", 4.0f);
     box->Place({0.5f, 0.5f}, {0, 0}, {980, 460});
-    Text* q = Label(box, "Question", MenuText("@SettingsClearDataQuestion"), 38,
-                    TextAnchor::MiddleCenter, kInk);
+    Text* q =
+        Label(box, "Question", "@SettingsClearDataQuestion", 38, TextAnchor::MiddleCenter, kInk);
     q->rectTransform()->set_offsetMin({60, 150});
     q->rectTransform()->set_offsetMax({-60, -40});
-    Bind(MenuButton(box, "ConfirmYesButton", MenuText("@MenuYes"), {-200, -140}, {300, 100}),
+    Bind(MenuButton(box, "ConfirmYesButton", "@MenuYes", {-200, -140}, {300, 100}),
          [menu] { menu->ConfirmClearData(); });
     m.menu->ConfirmNoButton =
-        Bind(MenuButton(box, "ConfirmNoButton", MenuText("@MenuNo"), {200, -140}, {300, 100}),
+        Bind(MenuButton(box, "ConfirmNoButton", "@MenuNo", {200, -140}, {300, 100}),
              [menu] { menu->CancelClearData(); });
     confirm->gameObject()->SetActive(false);
     m.menu->ConfirmClearPanel = confirm->gameObject();
@@ -430,15 +426,14 @@ void BuildEndGame(Menu& m) {
     Icon(box, "icon_trophy", {0.5f, 1}, {0, -90}, 6.0f);
     Caption(box, "Title", "@EndGameTitle", 52, {0.5f, 1}, {0, -200}, {1000, 70},
             TextAnchor::MiddleCenter, kInk);
-    Text* text = Label(box, "Text", MenuText("@EndGameText"), 34, TextAnchor::MiddleCenter, kInk);
+    Text* text = Label(box, "Text", "@EndGameText", 34, TextAnchor::MiddleCenter, kInk);
     text->rectTransform()->set_offsetMin({70, 150});
     text->rectTransform()->set_offsetMax({-70, -250});
-    m.menu->EndGameButton =
-        Bind(MenuButton(box, "EndGameButton", MenuText("@EndGameButton"), {0, -230}, {440, 100}),
-             [menu, screen] {
-                 screen->gameObject()->SetActive(false);
-                 menu->OpenLobby();
-             });
+    m.menu->EndGameButton = Bind(
+        MenuButton(box, "EndGameButton", "@EndGameButton", {0, -230}, {440, 100}), [menu, screen] {
+            screen->gameObject()->SetActive(false);
+            menu->OpenLobby();
+        });
     m.menu->EndGamePanel = screen->gameObject();
     screen->gameObject()->SetActive(false);
 }

@@ -299,8 +299,10 @@ void MenuManager::SetLanguage(int index) {
     if (locamanager && index >= 0 && index < static_cast<int>(files.size())) {
         locamanager->ChangeLanguageWithFile(files[static_cast<size_t>(index)]);
     }
+    // The labels the menu fills went back to what they held at the start: fill them again.
     for (auto& t : InputTexts) UpdatePlayerInputText(t.get());
-    for (auto& t : SkinTexts) UpdatePlayerSkinText(t.get());
+    PruneGameModes();
+    LoadLobbyValues();
     RefreshDeviceTexts();
 }
 

@@ -11,11 +11,12 @@
 #include "engine/core/Engine.h"
 #include "engine/platform/Assets.h"
 #include "engine/platform/PlayerPrefs.h"
+#include "engine/render/Screen.h"
 #include "engine/ui/Text.h"
 #include "game/core/GameSettings.h"
 #include "game/core/SaveFileManager.h"
-#include "game/menus/MenuManager.h"
 #include "game/menus/LocaManager.h"
+#include "game/menus/MenuManager.h"
 #include "scenes/SceneRegistry.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TempDir.h"
@@ -27,10 +28,12 @@ namespace {
 
 // The main menu in a 1280 x 720 window: title, lobby and settings are drawn and every label is
 // readable there. With FM_MENU_SHOTS set to a folder the pictures are kept.
-class MenuWindow : public ::testing::Test {
+class WindowMainMenu : public ::testing::Test {
 protected:
     void SetUp() override {
         SKIP_WITHOUT_DISPLAY();
+        // The menu applies the stored resolution; the tests after these keep the screen they had.
+        screen_ = {engine::Screen::width(), engine::Screen::height(), engine::Screen::fullScreen()};
         WindowOptions o;
         o.width = 1280;
         o.height = 720;
@@ -64,6 +67,7 @@ protected:
         SaveFileManager::SaveStringArr.reset();
         PlayerPrefs::DeleteAll();
         Assets::SetRoot("");
+        engine::Screen::SetResolution(screen_.w, screen_.h, screen_.full);
     }
     void Frames(int n) {
         for (int i = 0; i < n; ++i) {
@@ -88,6 +92,10 @@ protected:
         }
     }
 
+    struct ScreenState {
+        int w = 1920, h = 1080;
+        bool full = false;
+    } screen_;
     LogCapture log;
     Engine engine_;
     SdlHost host_;
@@ -98,7 +106,7 @@ protected:
 
 }  // namespace
 
-TEST_F(MenuWindow, TitleLobbyAndSettingsAreDrawnReadably) {
+TEST_F(WindowMainMenu, TitleLobbyAndSettingsAreDrawnReadably) {
     ASSERT_TRUE(engine_.LoadSceneNow("MainMenu"));
     Frames(30);
     auto* menu = FindObjectOfType<MenuManager>();
