@@ -25,6 +25,7 @@
 #include "scenes/FloorScene.h"
 #include "scenes/PlayerPrefab.h"
 #include "scenes/ShopInterface.h"
+#include "scenes/VersusScene.h"
 
 using namespace engine;
 
@@ -140,4 +141,5 @@ void BuildShopScene(Scene& scene) {
     auto* tutorials = GameObject::Create("TutorialManager")->AddComponent<TutorialManager>();
     auto* story = GameObject::Create("StoryManager")->AddComponent<StoryManager>();
     BuildShopInterface(*round, *story, *tutorials, *animations);
+    AddVersusManager(*round, floor);
 }
