@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <memory>
 
+#include "app/LocaCommand.h"
 #include "app/PrefsCommand.h"
 #include "app/ProgramOptions.h"
 #include "app/SaveCommand.h"
@@ -57,6 +58,7 @@ int RunProgram(const std::string& programPath, const std::vector<std::string>& a
     if (!o.command.empty() && o.command.front() == "save") {
         return RunSaveCommand(o.command, o.dataDir);
     }
+    if (!o.command.empty() && o.command.front() == "loca") return RunLocaCommand(o.command);
     if (!o.command.empty()) return Fail("'" + o.command.front() + "' is not available yet", 2);
 
     std::uint32_t seed = o.seed ? *o.seed

@@ -117,7 +117,7 @@ ProgramOptionsResult ParseProgramOptions(const std::vector<std::string>& args) {
                                   : a == "--record"     ? &o.record
                                                         : &o.replay;
             if (!value(*target) || target->empty()) return fail(a + " needs a value");
-        } else if (o.command.empty() && (a == "prefs" || a == "save")) {
+        } else if (o.command.empty() && (a == "prefs" || a == "save" || a == "loca")) {
             o.command.push_back(a);
         } else if (!a.empty() && a[0] == '-') {
             return fail("unknown option '" + a + "'");
@@ -139,6 +139,7 @@ const char* ProgramUsage() {
     return "Usage: fizzmarket [options]\n"
            "       fizzmarket prefs list|get KEY|set KEY VALUE|delete KEY [--data-dir DIR]\n"
            "       fizzmarket save show|get SLOT|set SLOT VALUE|reset [--data-dir DIR]\n"
+           "       fizzmarket loca build ALIASES CONTENT TARGET [CONTENT TARGET]...\n"
            "\n"
            "Options:\n"
            "  --headless          run without a window or sound device\n"

@@ -9,6 +9,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/core/SaveFileManager.h"
+#include "game/menus/LoadingScreenManager.h"
 #include "game/menus/MathFormat.h"
 #include "game/round/GamePlayManager.h"
 #include "game/round/StoryManager.h"
@@ -79,7 +80,7 @@ std::string ResultsScreen::GoalLine() const {
 void ResultsScreen::NextDay() {
     engine::Time::set_timeScale(1.0f);
     if (engine::SceneManager::HasScene(kMenuScene)) {
-        engine::SceneManager::LoadScene(kMenuScene);
+        LoadingScreenManager::LoadThroughLoadingScene(kMenuScene);
         return;
     }
     // Without the menus, the next day is at the stage the story has reached.
