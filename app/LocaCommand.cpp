@@ -31,6 +31,8 @@ bool ReadList(const std::string& path, std::string& out) {
             Problem(path + ": no such file");
             return false;
         case engine::AtomicFile::ReadResult::Failed:
+        case engine::AtomicFile::ReadResult::NotRegular:
+        case engine::AtomicFile::ReadResult::TooLarge:
             break;
     }
     Problem(path + ": " + error);

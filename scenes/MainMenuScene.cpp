@@ -36,6 +36,7 @@
 #include "game/shopfloor/PlayerController.h"
 #include "game/shopfloor/ShopFloorTags.h"
 #include "scenes/AudioSetup.h"
+#include "scenes/DeveloperPanel.h"
 #include "scenes/MainMenuShop.h"
 #include "scenes/MainMenuWidgets.h"
 #include "scenes/PersistentServices.h"
@@ -527,5 +528,6 @@ void BuildMainMenuScene(Scene&) {
     BuildLobby(m, haveShop);
     BuildSettings(m);
     BuildEndGame(m);
+    BuildDeveloperTools(m.canvas, menu);
     BuildTooltip(m, tips);
 }
