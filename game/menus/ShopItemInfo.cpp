@@ -37,7 +37,7 @@ void EnsureRecord() {
 int ShopItemInfo::PriceAfter(int basePrice, float factor, int count) {
     if (factor == 0.0f || count <= 0 || basePrice < 0) return basePrice;
     // In single precision, in this order: factor times base, then times count + 1.
-    const float price = factor * static_cast<float>(basePrice) * static_cast<float>(count + 1);
+    const float price = factor * static_cast<float>(basePrice) * (static_cast<float>(count) + 1.0f);
     if (!std::isfinite(price)) return price < 0 ? 0 : INT_MAX;
     // 2^31 is the first float past the int range.
     if (price >= 2147483648.0f) return INT_MAX;
