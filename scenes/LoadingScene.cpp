@@ -6,7 +6,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/menus/LoadingScreenManager.h"
-#include "game/menus/MenuText.h"
+#include "game/menus/LocaLanguages.h"
 #include "scenes/ShopWidgets.h"
 
 using namespace engine;
@@ -19,7 +19,8 @@ void BuildLoadingScene(Scene&) {
     canvas->gameObject()->AddComponent<Canvas>();
     RectTransform* line = RectTransform::Create("LoadingText", canvas);
     line->Place({1, 0}, {-60, 60}, {600, 80}, {1, 0});
-    shopui::Label(line->transform(), "Text", MenuText("@Loading"), 44, TextAnchor::MiddleRight,
+    shopui::Label(line->transform(), "Text", "@Loading", 44, TextAnchor::MiddleRight,
                   shopui::kLight);
+    CreateLocaManager();
     GameObject::Create("LoadingScreenManager")->AddComponent<LoadingScreenManager>();
 }

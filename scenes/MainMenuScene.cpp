@@ -28,7 +28,6 @@
 #include "game/menus/LocaLanguages.h"
 #include "game/menus/LocaManager.h"
 #include "game/menus/MenuManager.h"
-#include "game/menus/MenuText.h"
 #include "game/menus/PlayerManager.h"
 #include "game/menus/TooltipManager.h"
 #include "game/menus/TooltipTrigger.h"
@@ -56,7 +55,10 @@ using namespace menuui;
 // - settings: one panel over everything, graphics switches on the left, resolution, volumes and
 //   language on the right, "Delete progress" (asks first) and Back at the bottom;
 // - end of game: a panel with the story's end and one button back to the lobby.
-// The lobby floor is 16 x 3 world units at z 0.2 to 3.2, which the camera (orthographic, 5.4)
+// Fixed labels carry their alias ("@LobbyStart"): the scene's LocaManager translates them at the
+// start and again whenever the language changes. Labels the menu fills (presets, skins, money)
+// are written by MenuManager through MenuText.
+// The lobby floor is 16 x 3 world units at z -0.3 to 2.7, which the camera (orthographic, 5.4)
 // shows between the top row and the cards.
 
 namespace {
@@ -114,7 +116,7 @@ Text* Caption(Transform* parent, const std::string& name, const std::string& ali
               Color color = kLight) {
     RectTransform* rt = RectTransform::Create(name, parent);
     rt->Place(anchor, at, box);
-    Text* t = Label(rt->transform(), "Text", MenuText(alias), size, align, color);
+    Text* t = Label(rt->transform(), "Text", alias, size, align, color);
     t->horizontalOverflow = Text::HorizontalWrapMode::Overflow;
     return t;
 }
@@ -141,13 +143,13 @@ void BuildLobbyFloor(GameObject* root) {
     for (int x = -8; x < 8; ++x) {
         for (int z = 0; z < 3; ++z) {
             GameObject* tile = GameObject::Create("Floor", root->transform());
-            tile->transform()->set_localPosition({x + 0.5f, 0, z + 0.7f});
+            tile->transform()->set_localPosition({x + 0.5f, 0, z + 0.2f});
             auto* sr = tile->AddComponent<SpriteRenderer>();
             sr->sprite = floor->GetSprite((x + z) % 3 == 0 ? "floor_wood2" : "floor_wood1");
             sr->sortingOrder = 0;
         }
         GameObject* wall = GameObject::Create("Wall", root->transform());
-        wall->transform()->set_localPosition({x + 0.5f, 0, 3.7f});
+        wall->transform()->set_localPosition({x + 0.5f, 0, 3.2f});
         auto* sr = wall->AddComponent<SpriteRenderer>();
         sr->sprite = floor->GetSprite(x % 4 == 0 ? "wall_window"
                                                  : (x % 4 == 2 ? "wall_face_shelf" : "wall_face"));
@@ -156,10 +158,10 @@ void BuildLobbyFloor(GameObject* root) {
     // The walls that keep the characters on the floor.
     const struct {
         Vector3 at, size;
-    } walls[] = {{{0, 0, 3.7f}, {18, 2, 1}},
-                 {{0, 0, -0.3f}, {18, 2, 1}},
-                 {{-8.5f, 0, 1.7f}, {1, 2, 5}},
-                 {{8.5f, 0, 1.7f}, {1, 2, 5}}};
+    } walls[] = {{{0, 0, 3.2f}, {18, 2, 1}},
+                 {{0, 0, -0.8f}, {18, 2, 1}},
+                 {{-8.5f, 0, 1.2f}, {1, 2, 5}},
+                 {{8.5f, 0, 1.2f}, {1, 2, 5}}};
     for (const auto& w : walls) {
         GameObject* go = GameObject::Create("LobbyWall", root->transform());
         go->tag = ShopFloorTags::Solid;
@@ -183,17 +185,16 @@ void BuildTitle(Menu& m) {
     title->gameObject()->AddComponent<Image>()->sprite = logo->GetSprite("logo_title");
     MenuManager* menu = m.menu;
     m.menu->TitleStartButton =
-        Bind(MenuButton(panel, "StartButton", MenuText("@TitleStart"), {0, -20}, {520, 110}),
+        Bind(MenuButton(panel, "StartButton", "@TitleStart", {0, -20}, {520, 110}),
              [menu] { menu->OpenLobby(); });
-    Bind(MenuButton(panel, "SettingsButton", MenuText("@TitleSettings"), {0, -150}, {520, 110}),
+    Bind(MenuButton(panel, "SettingsButton", "@TitleSettings", {0, -150}, {520, 110}),
          [menu] { menu->OpenSettings(); });
     m.menu->WebsiteAddress = kWebsite;
     m.menu->WebsiteButton =
-        Bind(MenuButton(panel, "WebsiteButton", MenuText("@TitleWebsite"), {0, -280}, {520, 110}),
+        Bind(MenuButton(panel, "WebsiteButton", "@TitleWebsite", {0, -280}, {520, 110}),
              [menu] { menu->OpenWebsite(menu->WebsiteAddress); });
-    m.menu->QuitButton =
-        Bind(MenuButton(panel, "QuitButton", MenuText("@TitleQuit"), {0, -410}, {520, 110}),
-             [menu] { menu->QuitGame(); });
+    m.menu->QuitButton = Bind(MenuButton(panel, "QuitButton", "@TitleQuit", {0, -410}, {520, 110}),
+                              [menu] { menu->QuitGame(); });
     m.menu->TitleScreenPanel = panel->gameObject();
     m.nav->StartButtons.push_back(m.menu->TitleStartButton);
 }
@@ -210,9 +211,8 @@ void BuildPlayerCard(Menu& m, int i, Transform* lobby) {
 
     Button* join = nullptr;
     if (i > 0) {
-        join =
-            Bind(MenuButton(card, "AddPlayerButton", MenuText("@LobbyJoin"), {0, -10}, {300, 110}),
-                 [menu, i] { menu->JoinPlayer(i); });
+        join = Bind(MenuButton(card, "AddPlayerButton", "@LobbyJoin", {0, -20}, {300, 110}),
+                    [menu, i] { menu->JoinPlayer(i); });
     }
     m.menu->AddPlayerButtons.push_back(join);
     m.roster->AddPlayerButtons.push_back(join);
@@ -221,28 +221,31 @@ void BuildPlayerCard(Menu& m, int i, Transform* lobby) {
     joined->Stretch();
     m.roster->JoinedPanels.push_back(joined->gameObject());
 
-    Caption(joined, "ControlsCaption", "@LobbyControls", 30, {0.5f, 1}, {0, -100}, {400, 40});
-    Bind(ArrowButton(joined, "PresetLeft", false, {-170, 110}),
+    Caption(joined, "ControlsCaption", "@LobbyControls", 30, {0.5f, 0.5f}, {0, 132}, {400, 40});
+    Bind(ArrowButton(joined, "PresetLeft", false, {-175, 78}),
          [menu, i] { menu->StepPreset(i, -1); });
-    Bind(ArrowButton(joined, "PresetRight", true, {170, 110}),
+    Bind(ArrowButton(joined, "PresetRight", true, {175, 78}),
          [menu, i] { menu->StepPreset(i, 1); });
-    Text* preset = Caption(joined, "InputText", "", 32, {0.5f, 0.5f}, {0, 110}, {260, 60});
+    Text* preset = Caption(joined, "InputText", "", 28, {0.5f, 0.5f}, {0, 78}, {270, 60});
     m.menu->InputTexts.push_back(preset);
-    Text* device = Caption(joined, "DeviceText", "", 28, {0.5f, 0.5f}, {0, 55}, {400, 40});
+    Text* device = Caption(joined, "DeviceText", "", 28, {0.5f, 0.5f}, {0, 30}, {400, 40});
     device->color = Color(0.85f, 0.80f, 0.70f, 1);
     m.menu->DeviceTexts.push_back(device);
 
-    Caption(joined, "CharacterCaption", "@LobbyCharacter", 30, {0.5f, 0.5f}, {0, -5}, {400, 40});
-    Button* prev = Bind(ArrowButton(joined, "SkinLeft", false, {-170, -70}),
+    Caption(joined, "CharacterCaption", "@LobbyCharacter", 30, {0.5f, 0.5f}, {0, -25}, {400, 40});
+    // The skin's name in its own colour, on a light strip so that every colour reads.
+    RectTransform* strip = SlicedPanel(joined, "SkinStrip", "ui_panel_inset", 3.0f);
+    strip->Place({0.5f, 0.5f}, {0, -85}, {270, 72});
+    Button* prev = Bind(ArrowButton(joined, "SkinLeft", false, {-175, -85}),
                         [menu, i] { menu->StepSkin(i, -1); });
-    Button* next = Bind(ArrowButton(joined, "SkinRight", true, {170, -70}),
+    Button* next = Bind(ArrowButton(joined, "SkinRight", true, {175, -85}),
                         [menu, i] { menu->StepSkin(i, 1); });
     m.menu->SkinSelectionButtons[static_cast<size_t>(i)] = prev;
     m.menu->SkinSelectionButtons[static_cast<size_t>(i + 4)] = next;
-    Text* skin = Caption(joined, "SkinText", "", 34, {0.5f, 0.5f}, {20, -70}, {200, 60});
+    Text* skin = Caption(joined, "SkinText", "", 32, {0.5f, 0.5f}, {22, -85}, {200, 60});
     skin->supportRichText = true;
     m.menu->SkinTexts.push_back(skin);
-    Image* icon = Icon(joined, "icon_lock", {0.5f, 0.5f}, {-95, -70}, 3.0f);
+    Image* icon = Icon(joined, "icon_lock", {0.5f, 0.5f}, {-100, -85}, 3.0f);
     icon->raycastTarget = true;
     auto* tip = icon->gameObject()->AddComponent<TooltipTrigger>();
     tip->kind = TooltipTrigger::Kind::Hard;
@@ -252,9 +255,8 @@ void BuildPlayerCard(Menu& m, int i, Transform* lobby) {
 
     Button* leave = nullptr;
     if (i > 0) {
-        leave = Bind(
-            MenuButton(joined, "RemovePlayerButton", MenuText("@LobbyLeave"), {0, -165}, {240, 80}),
-            [menu, i] { menu->LeavePlayer(i); });
+        leave = Bind(MenuButton(joined, "RemovePlayerButton", "@LobbyLeave", {0, -178}, {240, 80}),
+                     [menu, i] { menu->LeavePlayer(i); });
     }
     m.roster->RemovePlayerButtons.push_back(leave);
 }
@@ -266,24 +268,23 @@ void BuildLobby(Menu& m, bool haveShop) {
 
     // Top row.
     m.menu->LobbyBackButton =
-        Bind(MenuButton(lobby, "LobbyBackButton", MenuText("@MenuBack"), {-780, 460}, {280, 100}),
+        Bind(MenuButton(lobby, "LobbyBackButton", "@MenuBack", {-780, 460}, {280, 100}),
              [menu] { menu->OpenTitleScreen(); });
     RectTransform* modeRow = RectTransform::Create("ModeRow", lobby);
     modeRow->Place({0.5f, 0.5f}, {-300, 460}, {560, 100});
-    Dropdown* mode = SettingDropdown(modeRow, "GameModeDropdown", MenuText("@LobbyGameMode"),
-                                     {0, 0}, {560, 100}, {});
+    Dropdown* mode =
+        SettingDropdown(modeRow, "GameModeDropdown", "@LobbyGameMode", {0, 0}, {560, 100}, {});
     mode->onValueChanged.AddListener([menu](int v) { menu->ChangeMode(v); });
     m.menu->GameModeDropdown = mode;
     Button* start =
-        Bind(MenuButton(lobby, "StartGameButton", MenuText("@LobbyStart"), {250, 460}, {460, 100}),
+        Bind(MenuButton(lobby, "StartGameButton", "@LobbyStart", {250, 460}, {460, 100}),
              [menu] { menu->StartDay(); });
     m.menu->StartGameButton = start;
     m.roster->StartButton = start->gameObject();
-    Button* shop = MenuButton(lobby, "ShopButton", MenuText("@LobbyShop"), {610, 460}, {240, 100});
+    Button* shop = MenuButton(lobby, "ShopButton", "@LobbyShop", {610, 460}, {240, 100});
     Bind(shop, [menu] { menu->OpenShop(); });
     shop->gameObject()->SetActive(haveShop);
-    Bind(MenuButton(lobby, "LobbySettingsButton", MenuText("@TitleSettings"), {840, 460},
-                    {200, 100}),
+    Bind(MenuButton(lobby, "LobbySettingsButton", "@TitleSettings", {840, 460}, {200, 100}),
          [menu] { menu->OpenSettings(); });
 
     // Money and shop level, the mode titles between them.
@@ -299,12 +300,16 @@ void BuildLobby(Menu& m, bool haveShop) {
     Text* levelText = Label(level, "ShopLevel", "1", 44, TextAnchor::MiddleLeft, kLight);
     levelText->rectTransform()->set_offsetMin({96, 0});
     m.menu->SpecialMoneyTexts.push_back(levelText);
-    const char* titles[4] = {"@ModeStory", "@LobbyChoose", "@ModeCoop", "@LobbyChoose"};
+    RectTransform* strip = SlicedPanel(lobby, "TitleStrip", "ui_panel_dark", 3.0f);
+    strip->Place({0.5f, 1}, {0, -186}, {720, 104});
+    // Story days (and versus and endless) show the neutral pair, co-op days the co-op pair.
+    const char* titles[4] = {"@LobbyTitle", "@LobbyChoose", "@ModeCoop", "@LobbyChoose"};
     for (int t = 0; t < 4; ++t) {
-        Text* title = Caption(lobby, "StoryTitle" + std::to_string(t), titles[t], t % 2 ? 30 : 44,
-                              {0.5f, 1}, {0, t % 2 ? -235.0f : -185.0f}, {900, 50});
+        Text* title = Caption(lobby, "StoryTitle" + std::to_string(t), titles[t], t % 2 ? 28 : 36,
+                              {0.5f, 1}, {0, t % 2 ? -208.0f : -164.0f}, {700, 44});
         if (t % 2 == 0) title->fontStyle = Text::FontStyle::Bold;
         m.menu->StoryTitleTexts.push_back(title->transform()->parent()->gameObject());
+        title->transform()->parent()->gameObject()->SetActive(t < 2);
     }
 
     m.menu->SkinSelectionButtons.assign(8, nullptr);
@@ -340,8 +345,8 @@ void BuildSettings(Menu& m) {
     };
     float y = 170;
     for (const T& t : toggles) {
-        Toggle* toggle = SettingToggle(inner, std::string(t.name) + "Toggle", MenuText(t.alias),
-                                       {-330, y}, {560, 84});
+        Toggle* toggle =
+            SettingToggle(inner, std::string(t.name) + "Toggle", t.alias, {-330, y}, {560, 84});
         const std::string name = t.name;
         if (name == "Fullscreen") {
             toggle->onValueChanged.AddListener([menu](bool on) { menu->ChangeFullscreen(on); });
@@ -358,29 +363,27 @@ void BuildSettings(Menu& m) {
         auto s = GameSettings::ResolutionSize(i);
         sizes.push_back(std::to_string(s[0]) + " x " + std::to_string(s[1]));
     }
-    Dropdown* resolution = SettingDropdown(
-        inner, "ResolutionDropdown", MenuText("@SettingsResolution"), {320, 200}, {580, 84}, sizes);
+    Dropdown* resolution = SettingDropdown(inner, "ResolutionDropdown", "@SettingsResolution",
+                                           {320, 200}, {580, 84}, sizes);
     resolution->onValueChanged.AddListener([menu](int v) { menu->ChangeResolution(v); });
     m.menu->ResolutionDropdown = resolution;
-    Slider* effects = SettingSlider(inner, "SoundSlider", MenuText("@SettingsSoundEffects"),
-                                    {320, 70}, {580, 110});
+    Slider* effects =
+        SettingSlider(inner, "SoundSlider", "@SettingsSoundEffects", {320, 70}, {580, 110});
     effects->onValueChanged.AddListener([menu](float) { menu->SetVolume(0); });
     m.menu->AudioSoundEffectsSlider = effects;
-    Slider* music =
-        SettingSlider(inner, "MusicSlider", MenuText("@SettingsMusic"), {320, -60}, {580, 110});
+    Slider* music = SettingSlider(inner, "MusicSlider", "@SettingsMusic", {320, -60}, {580, 110});
     music->onValueChanged.AddListener([menu](float) { menu->SetVolume(1); });
     m.menu->AudioMusicSlider = music;
-    Dropdown* language = SettingDropdown(inner, "LanguageDropdown", MenuText("@SettingsLanguage"),
+    Dropdown* language = SettingDropdown(inner, "LanguageDropdown", "@SettingsLanguage",
                                          {320, -180}, {580, 84}, LocaLanguages::NativeNames());
     language->onValueChanged.AddListener([menu](int v) { menu->SetLanguage(v); });
     m.menu->LanguageDropdown = language;
 
-    Bind(MenuButton(panel, "ClearDataButton", MenuText("@SettingsClearData"), {-250, -370},
-                    {460, 100}),
+    Bind(MenuButton(panel, "ClearDataButton", "@SettingsClearData", {-250, -370}, {460, 100}),
          [menu] { menu->AskClearData(); });
-    m.menu->SettingsBackButton = Bind(
-        MenuButton(panel, "SettingsBackButton", MenuText("@MenuBack"), {250, -370}, {360, 100}),
-        [menu] { menu->CloseSettings(); });
+    m.menu->SettingsBackButton =
+        Bind(MenuButton(panel, "SettingsBackButton", "@MenuBack", {250, -370}, {360, 100}),
+             [menu] { menu->CloseSettings(); });
     m.menu->SettingsFocusButton = m.menu->SettingsBackButton;
 
     // Asked before anything is deleted.
@@ -388,14 +391,14 @@ void BuildSettings(Menu& m) {
     confirm->gameObject()->AddComponent<Image>()->color = kDimBack;
     RectTransform* box = SlicedPanel(confirm, "Box", "ui_panel", 4.0f);
     box->Place({0.5f, 0.5f}, {0, 0}, {980, 460});
-    Text* q = Label(box, "Question", MenuText("@SettingsClearDataQuestion"), 38,
-                    TextAnchor::MiddleCenter, kInk);
+    Text* q =
+        Label(box, "Question", "@SettingsClearDataQuestion", 38, TextAnchor::MiddleCenter, kInk);
     q->rectTransform()->set_offsetMin({60, 150});
     q->rectTransform()->set_offsetMax({-60, -40});
-    Bind(MenuButton(box, "ConfirmYesButton", MenuText("@MenuYes"), {-200, -140}, {300, 100}),
+    Bind(MenuButton(box, "ConfirmYesButton", "@MenuYes", {-200, -140}, {300, 100}),
          [menu] { menu->ConfirmClearData(); });
     m.menu->ConfirmNoButton =
-        Bind(MenuButton(box, "ConfirmNoButton", MenuText("@MenuNo"), {200, -140}, {300, 100}),
+        Bind(MenuButton(box, "ConfirmNoButton", "@MenuNo", {200, -140}, {300, 100}),
              [menu] { menu->CancelClearData(); });
     confirm->gameObject()->SetActive(false);
     m.menu->ConfirmClearPanel = confirm->gameObject();
@@ -412,15 +415,14 @@ void BuildEndGame(Menu& m) {
     Icon(box, "icon_trophy", {0.5f, 1}, {0, -90}, 6.0f);
     Caption(box, "Title", "@EndGameTitle", 52, {0.5f, 1}, {0, -200}, {1000, 70},
             TextAnchor::MiddleCenter, kInk);
-    Text* text = Label(box, "Text", MenuText("@EndGameText"), 34, TextAnchor::MiddleCenter, kInk);
+    Text* text = Label(box, "Text", "@EndGameText", 34, TextAnchor::MiddleCenter, kInk);
     text->rectTransform()->set_offsetMin({70, 150});
     text->rectTransform()->set_offsetMax({-70, -250});
-    m.menu->EndGameButton =
-        Bind(MenuButton(box, "EndGameButton", MenuText("@EndGameButton"), {0, -230}, {440, 100}),
-             [menu, screen] {
-                 screen->gameObject()->SetActive(false);
-                 menu->OpenLobby();
-             });
+    m.menu->EndGameButton = Bind(
+        MenuButton(box, "EndGameButton", "@EndGameButton", {0, -230}, {440, 100}), [menu, screen] {
+            screen->gameObject()->SetActive(false);
+            menu->OpenLobby();
+        });
     m.menu->EndGamePanel = screen->gameObject();
     screen->gameObject()->SetActive(false);
 }
@@ -487,7 +489,7 @@ void BuildMainMenuScene(Scene&) {
     for (int i = 0; i < 4; ++i) {
         PlayerController* pc = players.players[static_cast<size_t>(i)].get();
         pc->transform()->SetParent(lobbyWorld->transform(), false);
-        pc->transform()->set_position({kCardX[i] / 100.0f, 0, 1.6f});
+        pc->transform()->set_position({kCardX[i] / 100.0f, 0, 1.1f});
         roster->PlayerControllers.push_back(pc);
     }
     // The frames as the player prefab names them: stand, idle and two walking frames.

@@ -8,6 +8,7 @@
 #include "scenes/EngineShowcaseScene.h"
 #include "scenes/FloorScene.h"
 #include "scenes/LoadingScene.h"
+#include "scenes/LocaDemoScene.h"
 #include "scenes/MainMenuScene.h"
 #include "scenes/PresentationDemoScene.h"
 #include "scenes/ShopScene.h"
@@ -28,4 +29,5 @@ void RegisterScenes(engine::Engine& engine) {
     engine.RegisterScene(kFloorVersusScene, BuildFloorVersusScene);
     engine.RegisterScene(kShopScene, BuildShopScene);
     engine.RegisterScene(kCustomerScene, BuildCustomerScene);
+    engine.RegisterScene(kLocaDemoScene, BuildLocaDemoScene);
 }

@@ -70,21 +70,20 @@ int LocaManager::GetDefaultLocalization() {
 
 void LocaManager::Start() {
     AttachLocaTexts();
-    int index = StoredLanguageIndex();
-    if (TargetFiles.empty()) {
-        Debug::LogError("LOCA: no localisation files are set; texts show their aliases");
-    } else if (index < 0 || index >= static_cast<int>(TargetFiles.size())) {
-        Debug::LogWarning("LOCA: the stored language " + std::to_string(index) +
-                          " is none of the " + std::to_string(TargetFiles.size()) +
-                          " languages; English is used");
-        index = kEnglish;
-    }
-    if (!TargetFiles.empty()) CurrentLocaFile = TargetFiles[index];
     if (GLOBALCURRENTLOCAFILE.empty()) {
-        GLOBALCURRENTLOCAFILE = CurrentLocaFile;
-    } else {
-        CurrentLocaFile = GLOBALCURRENTLOCAFILE;
+        // No language in force in this run yet: the record's (or the system's) decides.
+        int index = StoredLanguageIndex();
+        if (TargetFiles.empty()) {
+            Debug::LogError("LOCA: no localisation files are set; texts show their aliases");
+        } else if (index < 0 || index >= static_cast<int>(TargetFiles.size())) {
+            Debug::LogWarning("LOCA: the stored language " + std::to_string(index) +
+                              " is none of the " + std::to_string(TargetFiles.size()) +
+                              " languages; English is used");
+            index = kEnglish;
+        }
+        if (!TargetFiles.empty()) GLOBALCURRENTLOCAFILE = TargetFiles[index];
     }
+    CurrentLocaFile = GLOBALCURRENTLOCAFILE;
     ChangeLanguageWithFile(GLOBALCURRENTLOCAFILE);
     if (CreateLocaFileAtStart) CreateLocaFile();
 }
@@ -94,7 +93,7 @@ int LocaManager::StoredLanguageIndex() {
     // The record as the scene has it; loading it again here would drop what others changed in
     // memory since the last save.
     if (!SaveFileManager::SaveStringArr) SaveFileManager::LoadGame();
-    if (!GLOBALCURRENTLOCAFILE.empty() || RecordStored()) {
+    if (RecordStored()) {
         return SaveFileManager::GetIntAtIndex(SAVECONSTS::SETTINGS_LANGUAGE);
     }
     const int index = GetDefaultLocalization();

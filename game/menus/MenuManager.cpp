@@ -299,8 +299,10 @@ void MenuManager::SetLanguage(int index) {
     if (locamanager && index >= 0 && index < static_cast<int>(files.size())) {
         locamanager->ChangeLanguageWithFile(files[static_cast<size_t>(index)]);
     }
+    // The labels the menu fills went back to what they held at the start: fill them again.
     for (auto& t : InputTexts) UpdatePlayerInputText(t.get());
-    for (auto& t : SkinTexts) UpdatePlayerSkinText(t.get());
+    PruneGameModes();
+    LoadLobbyValues();
     RefreshDeviceTexts();
 }
 
@@ -547,11 +549,14 @@ void MenuManager::UpdatePlayerSkinText(engine::Text* text, int playerIndex) {
 }
 
 void MenuManager::ActivateAddPlayerButtons() {
-    if (AddPlayerButtons.empty() || !AddPlayerButtons[0]) return;
+    // Player 1 always takes part and has no add button of its own here.
+    if (AddPlayerButtons.empty()) return;
     for (size_t i = 0; i < AddPlayerButtons.size() && i < 4; ++i) {
         if (GameSettings::PlayersEnabled[i] && AddPlayerButtons[i]) {
             // Pressed as a click would, also when the button is locked by the mode.
             AddPlayerButtons[i]->onClick.Invoke();
+        } else if (playermanager) {
+            playermanager->SetPlayerShown(static_cast<int>(i), GameSettings::PlayersEnabled[i]);
         }
     }
 }
@@ -647,6 +652,12 @@ void MenuManager::ChangeMode(int dropdownIndex) {
     if (playermanager) {
         playermanager->ChangeModeButtons();
         playermanager->ShowSkinPreview();
+    }
+    // The roster leaves the titles alone in versus and endless: they show the neutral pair.
+    if (mode == kVersus || mode == kEndless) {
+        for (size_t i = 0; i < StoryTitleTexts.size() && i < 4; ++i) {
+            if (StoryTitleTexts[i]) StoryTitleTexts[i]->SetActive(i < 2);
+        }
     }
 }
 

@@ -45,10 +45,12 @@ RectTransform* RectOf(engine::Transform* t) {
 }  // namespace
 
 void TooltipManager::ShowToolTip(const std::string& text) {
+    request_ = [this, text] { ShowToolTip(text); };
     Show(LocaManager::TranslateText(text));
 }
 
 void TooltipManager::ShowHardFixedToolTip(int index) {
+    request_ = [this, index] { ShowHardFixedToolTip(index); };
     if (index < 0 || index >= static_cast<int>(HardToolTips.size())) {
         engine::Debug::LogWarning("TooltipManager: no fixed tooltip " + std::to_string(index));
         HideToolTip();
@@ -58,6 +60,7 @@ void TooltipManager::ShowHardFixedToolTip(int index) {
 }
 
 void TooltipManager::ShowHardToolTip(int index) {
+    request_ = [this, index] { ShowHardToolTip(index); };
     const bool known = index >= 0 && index < static_cast<int>(HardToolTips.size());
     const int skill = known ? SkillOfAlias(HardToolTips[index]) : 0;
     if (skill > 0) {
@@ -68,7 +71,16 @@ void TooltipManager::ShowHardToolTip(int index) {
 }
 
 void TooltipManager::ShowSkillVariableToolTip(int index) {
+    request_ = [this, index] { ShowSkillVariableToolTip(index); };
     Show(SkillVariableText(index));
+}
+
+void TooltipManager::Update() {
+    // A box shown before a language change still speaks the old language: ask again.
+    if (!IsShown() || shownFile_ == LocaManager::GLOBALCURRENTLOCAFILE || !request_) return;
+    std::function<void()> again = request_;
+    again();
+    if (placedBeside_) PlaceBeside(placedBeside_.get());
 }
 
 std::string TooltipManager::SkillVariableText(int index) {
@@ -113,6 +125,7 @@ std::string TooltipManager::ShowValueToolTip(const std::string& text, char varia
 }
 
 void TooltipManager::Show(const std::string& text) {
+    shownFile_ = LocaManager::GLOBALCURRENTLOCAFILE;
     if (text.empty()) {
         HideToolTip();
         return;
@@ -157,6 +170,7 @@ void TooltipManager::PlaceBeside(const RectTransform* target) {
     RectTransform* boxRect = box ? box->GetComponent<RectTransform>() : nullptr;
     RectTransform* screen = boxRect ? RectOf(boxRect->transform()->parent()) : nullptr;
     if (!target || !screen) return;
+    placedBeside_ = const_cast<RectTransform*>(target);
     // Everything in the screen element's local space (origin at its pivot, y up).
     const engine::Rect area = screen->rect();
     const engine::Rect at = target->logicalRect();
@@ -180,5 +194,6 @@ bool TooltipManager::IsShown() const {
 
 void TooltipManager::HideToolTip() {
     ShownFor = nullptr;
+    placedBeside_ = nullptr;
     if (ToolTipObject) ToolTipObject->SetActive(false);
 }

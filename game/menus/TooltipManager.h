@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -55,6 +56,13 @@ public:
     void PlaceBeside(const engine::RectTransform* target);
     bool IsShown() const;
 
+    void Update() override;
+
 private:
     void Show(const std::string& text);
+
+    // The last show call, asked again when the language changes while the box is shown.
+    std::function<void()> request_;
+    std::string shownFile_;
+    engine::Ref<engine::RectTransform> placedBeside_;
 };

@@ -325,3 +325,46 @@ TEST_F(MenuRun, TheWebsiteButtonOpensOnlyWebAddresses) {
     menu->OpenWebsite("file:///etc/passwd; rm -rf /");
     EXPECT_TRUE(log.Has(LogType::Warning, "not an http or https address"));
 }
+
+// A language chosen in the settings changes every label at once, the ones the menu fills too.
+TEST_F(MenuRun, ChoosingALanguageTranslatesTheWholeMenu) {
+    OpenMenu();
+    Text* start = menu->TitleStartButton->gameObject()->GetComponentInChildren<Text>(true);
+    EXPECT_EQ(start->text, "Start");
+    menu->SetLanguage(4);  // Spanish
+    Frames(2);
+    EXPECT_EQ(start->text, LocaManager::TranslateText("@TitleStart"));
+    EXPECT_NE(start->text, "Start");
+    EXPECT_EQ(menu->InputTexts[0]->text, "W,A,S,D+E");
+    EXPECT_EQ(menu->SkinTexts[0]->text, MenuManager::SkinLabel(0));
+    EXPECT_EQ(menu->GameModeDropdown->options.size(), 2u);
+    EXPECT_EQ(StoredInt(SAVECONSTS::SETTINGS_LANGUAGE), 4);
+    OpenMenu();  // and it stays for the rest of the run
+    start = menu->TitleStartButton->gameObject()->GetComponentInChildren<Text>(true);
+    EXPECT_EQ(start->text, LocaManager::TranslateText("@TitleStart"));
+    EXPECT_NE(start->text, "Start");
+}
+
+// The d-pad steps the skin of the player who holds the pad, whatever the pad's number.
+TEST_F(MenuRun, TheDpadStepsTheSkinOfThePlayerHoldingThePad) {
+    GameSettings::EnableDpadSkinSelection = true;
+    SaveFileManager::LoadGame();
+    SaveFileManager::SetIntAtIndex(13, SAVECONSTS::PLAYER_SHOP_LEVEL);
+    SaveFileManager::SetIntAtIndex(3, SAVECONSTS::PRESET_MODE);
+    SaveFileManager::SetBoolAtIndex(true, SAVECONSTS::PRESET_PLAYER_2_ACTIVE);
+    SaveFileManager::SetIntAtIndex(4, SAVECONSTS::PRESET_CONTROL_PLAYER_2);  // Gamepad1
+    SaveFileManager::SaveGame();
+    MenuManager::GameIsInitialized = true;  // back from a day: the lobby
+    bot->PlugPad();
+    OpenMenu();
+    Frames(5);
+    ASSERT_TRUE(Shown(menu->LobbyPanel.get()));
+    bot->SetDpad({1, 0});
+    Frames(2);
+    bot->SetDpad({0, 0});
+    Frames(3);
+    GameSettings::EnableDpadSkinSelection = false;
+    EXPECT_EQ(GameSettings::PlayerCharacterSkins[1], 1);
+    EXPECT_EQ(GameSettings::PlayerCharacterSkins[0], 0);
+    EXPECT_EQ(menu->SkinTexts[1]->text, MenuManager::SkinLabel(1));
+}

@@ -12,6 +12,7 @@
 #include "engine/input/BotInput.h"
 #include "engine/platform/Assets.h"
 #include "engine/platform/PlayerPrefs.h"
+#include "engine/render/Screen.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
 #include "game/core/GameSettings.h"
@@ -35,6 +36,8 @@ class MenuRun : public ::testing::Test {
 protected:
     void SetUp() override {
         engine::Assets::SetRoot(FM_SOURCE_DIR "/assets");
+        // The menu applies the stored resolution; the tests after these keep the screen they had.
+        screen_ = {engine::Screen::width(), engine::Screen::height(), engine::Screen::fullScreen()};
         engine::PlayerPrefs::UseMemoryOnly();
         engine::PlayerPrefs::DeleteAll();
         ResetStatics();
@@ -47,6 +50,7 @@ protected:
         SaveFileManager::SaveStringArr.reset();
         engine::PlayerPrefs::DeleteAll();
         engine::Assets::SetRoot("");
+        engine::Screen::SetResolution(screen_.w, screen_.h, screen_.full);
     }
     // A new program start on the same stored record.
     void Start() {
@@ -70,6 +74,7 @@ protected:
         GameSettings::ShopTutorialRequired = false;
         GameSettings::EnablePatch = true;
         GameSettings::EnableGamepadMenu = true;
+        GameSettings::EnableDpadSkinSelection = false;
         GameSettings::CurrentPlatform = GameSettings::Platform::Windows;
         GameSettings::PlayersEnabled = {true, false, false, false};
         GameSettings::PlayerInputPresets = {0, 1, 2, 3};
@@ -121,6 +126,10 @@ protected:
         Frames(3);
     }
 
+    struct ScreenState {
+        int w = 1920, h = 1080;
+        bool full = false;
+    } screen_;
     LogCapture log;
     std::unique_ptr<HeadlessRun> run;
     std::unique_ptr<engine::BotInput> bot;
