@@ -18,6 +18,7 @@
 #include "game/menus/StageItemInfo.h"
 #include "game/menus/TooltipManager.h"
 #include "game/platform/BuildParameters.h"
+#include "game/round/GamePlayManager.h"
 #include "tests/scenes/MenuRunFixture.h"
 
 using namespace engine;
@@ -395,4 +396,29 @@ TEST_F(UpgradeShop, TheDemoBuildShutsTheLaterStages) {
     for (StageItemInfo* s : FindObjectsOfType<StageItemInfo>(true)) {
         EXPECT_TRUE(s->StageButton->interactable()) << s->StageLevel;
     }
+}
+
+// What the shop sells is on the floor the next day: the tip jar bought in the menu stands in
+// the shop and raises the tips.
+TEST_F(UpgradeShop, ABoughtDecorationIsOnTheFloorTheNextDay) {
+    Set(SAVECONSTS::PLAYER_SHOP_LEVEL, 2);
+    Set(SAVECONSTS::PLAYER_MONEY, 100);
+    SaveFileManager::SaveGame();
+    StoryManager::CurrentStage = 1;
+    ASSERT_TRUE(run->Load("1"));
+    Frames(3);
+    auto* day = FindObjectOfType<GamePlayManager>();
+    ASSERT_NE(day, nullptr);
+    const int before = day->MoneyTipsBonus;
+
+    OpenShop(1);
+    ShopItemInfo* jar = Entry(SAVECONSTS::SHOP_DECORATION_0);
+    ASSERT_NE(jar, nullptr);
+    Buy(jar);
+    EXPECT_EQ(StoredInt(SAVECONSTS::SHOP_DECORATION_0), 1);
+    ASSERT_TRUE(run->Load("1"));
+    Frames(3);
+    day = FindObjectOfType<GamePlayManager>();
+    ASSERT_NE(day, nullptr);
+    EXPECT_EQ(day->MoneyTipsBonus, before + 1);
 }
