@@ -283,6 +283,11 @@ void BuildLobby(Menu& m, bool haveShop) {
     m.roster->StartButton = start->gameObject();
     Button* shop = MenuButton(lobby, "ShopButton", "@LobbyShop", {610, 460}, {240, 100});
     Bind(shop, [menu] { menu->OpenShop(); });
+    // The longer names of the shop wrap onto two lines of the button.
+    if (Text* caption = shop->transform()->Find("Label")->gameObject()->GetComponent<Text>()) {
+        caption->fontSize = 30;
+        caption->horizontalOverflow = Text::HorizontalWrapMode::Wrap;
+    }
     shop->gameObject()->SetActive(haveShop);
     Bind(MenuButton(lobby, "LobbySettingsButton", "@TitleSettings", {840, 460}, {200, 100}),
          [menu] { menu->OpenSettings(); });
