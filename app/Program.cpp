@@ -22,6 +22,7 @@
 #include "engine/platform/LaunchOptions.h"
 #include "engine/platform/LocalClock.h"
 #include "engine/platform/PlayerPrefs.h"
+#include "game/platform/PlatformChoice.h"
 #include "scenes/SceneRegistry.h"
 
 namespace {
@@ -117,9 +118,16 @@ int RunProgram(const std::string& programPath, const std::vector<std::string>& a
     launch.players = o.players;
     launch.mode = o.mode;
     launch.autoplay = o.autoplay;
+    launch.store = o.store;
+    launch.devicePlatform = o.devicePlatform;
     if (std::string asked = launch.Describe(); !asked.empty()) {
         engine::Debug::Log("Start options: " + asked);
     }
+    // The build kind is fixed before the first scene is made: its objects read it at creation.
+#ifdef FM_COMPANY_NAME
+    engine::Application::set_companyName(FM_COMPANY_NAME);
+#endif
+    Tarnwick::Platform::PlatformChoice::Apply(launch.store, launch.devicePlatform, o.company);
     engine::LaunchOptions::Set(engine, std::move(launch));
 
     engine::Debug::Log("Starting scene '" + start + "' (seed " + std::to_string(seed) + ")");

@@ -25,16 +25,22 @@
 #include "engine/ui/Toggle.h"
 #include "game/core/GameSettings.h"
 #include "game/input/GamepadMenuManager.h"
+#include "game/input/PS4LobbyManager.h"
+#include "game/input/PS4LobbyMenuLink.h"
+#include "game/input/PS4LobbyNavigationLink.h"
 #include "game/menus/LocaLanguages.h"
 #include "game/menus/LocaManager.h"
 #include "game/menus/MenuManager.h"
 #include "game/menus/PlayerManager.h"
 #include "game/menus/TooltipManager.h"
 #include "game/menus/TooltipTrigger.h"
+#include "game/platform/PCOnlyItem.h"
 #include "game/presentation/UIAnimationManager.h"
+#include "game/presentation/UIObjectAnimator.h"
 #include "game/shopfloor/PlayerController.h"
 #include "game/shopfloor/ShopFloorTags.h"
 #include "scenes/AudioSetup.h"
+#include "scenes/ConsoleLobbyScene.h"
 #include "scenes/DeveloperPanel.h"
 #include "scenes/MainMenuShop.h"
 #include "scenes/MainMenuWidgets.h"
@@ -183,6 +189,10 @@ void BuildTitle(Menu& m) {
     RectTransform* title = RectTransform::Create("Logo", panel);
     title->Place({0.5f, 1}, {0, -300}, {123 * 8, 32 * 8});
     title->gameObject()->AddComponent<Image>()->sprite = logo->GetSprite("logo_title");
+    auto* breathe = title->gameObject()->AddComponent<UIObjectAnimator>();  // a slow pulse
+    breathe->DoScalePingPong = true;
+    breathe->ScaleFactor = 0.03f;
+    breathe->ScaleSpeed = 0.5f;
     MenuManager* menu = m.menu;
     m.menu->TitleStartButton =
         Bind(MenuButton(panel, "StartButton", "@TitleStart", {0, -20}, {520, 110}),
@@ -195,6 +205,8 @@ void BuildTitle(Menu& m) {
              [menu] { menu->OpenWebsite(menu->WebsiteAddress); });
     m.menu->QuitButton = Bind(MenuButton(panel, "QuitButton", "@TitleQuit", {0, -410}, {520, 110}),
                               [menu] { menu->QuitGame(); });
+    // Only a desktop program quits; consoles and phones leave through the system.
+    m.menu->QuitButton->gameObject()->AddComponent<Tarnwick::Platform::PCOnlyItem>();
     m.menu->TitleScreenPanel = panel->gameObject();
     m.nav->StartButtons.push_back(m.menu->TitleStartButton);
 }
@@ -445,13 +457,37 @@ void BuildTooltip(Menu& m, TooltipManager* tips) {
     box->gameObject()->SetActive(false);
 }
 
+// On consoles the console lobby stands in for the desktop one: the menu shows it instead.
+void BuildMenuConsoleLobby(const Menu& m, GameSettings* settings, UIAnimationManager* animations,
+                           bool haveShop) {
+    GameObject* links = GameObject::Create("PS4LobbyLinks");
+    auto* lobbyMenu = links->AddComponent<PS4LobbyMenuLink>();
+    lobbyMenu->menu = m.menu;
+    auto* lobbyNav = links->AddComponent<PS4LobbyNavigationLink>();
+    lobbyNav->navigation = m.nav;
+    ConsoleLobbyLinks wiring;
+    wiring.menu = lobbyMenu;
+    wiring.navigation = lobbyNav;
+    wiring.settings = settings;
+    wiring.animations = animations;
+    wiring.titlePanel = m.menu->TitleScreenPanel.get();
+    wiring.titleFocusButton = m.menu->TitleStartButton.get();
+    if (haveShop) {
+        wiring.shopPanel = m.menu->ShopPanel.get();
+        wiring.shopFocusButton = m.menu->ShopFocusButton.get();
+    }
+    PS4LobbyManager* lobby = BuildConsoleLobby(m.canvas, wiring);
+    lobby->gameObject()->SetActive(false);
+    m.menu->LobbyPanelPS4 = lobby->gameObject();
+}
+
 }  // namespace
 
 void BuildMainMenuScene(Scene&) {
     EnsurePersistentServices();
     LocaManager* loca = CreateLocaManager();
     CreateAudioManager(SceneMusic::Menu);
-    GameObject::Create("UIAnimationManager")->AddComponent<UIAnimationManager>();
+    auto* animations = GameObject::Create("UIAnimationManager")->AddComponent<UIAnimationManager>();
 
     GameObject* camGo = GameObject::Create("Main Camera");
     camGo->tag = "MainCamera";
@@ -537,4 +573,5 @@ void BuildMainMenuScene(Scene&) {
     BuildEndGame(m);
     BuildDeveloperTools(m.canvas, menu);
     BuildTooltip(m, tips);
+    if (UsesConsoleLobby()) BuildMenuConsoleLobby(m, settings, animations, haveShop);
 }

@@ -3,6 +3,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneManager.h"
+#include "scenes/ConsoleLobbyScene.h"
 #include "scenes/CustomerScene.h"
 #include "scenes/EngineDemoScene.h"
 #include "scenes/EngineShowcaseScene.h"
@@ -30,4 +31,5 @@ void RegisterScenes(engine::Engine& engine) {
     engine.RegisterScene(kShopScene, BuildShopScene);
     engine.RegisterScene(kCustomerScene, BuildCustomerScene);
     engine.RegisterScene(kLocaDemoScene, BuildLocaDemoScene);
+    engine.RegisterScene(kConsoleLobbyScene, BuildConsoleLobbyScene);
 }

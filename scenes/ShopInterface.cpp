@@ -15,6 +15,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/VerticalLayoutGroup.h"
 #include "game/presentation/UIAnimationManager.h"
+#include "game/presentation/UICustomOffset.h"
 #include "game/round/GamePlayManager.h"
 #include "game/round/MoneyPopup.h"
 #include "game/round/PauseMenu.h"
@@ -300,6 +301,15 @@ void BuildShopInterface(GamePlayManager& round, StoryManager& story, TutorialMan
     round.StoryMan = &story;
 
     BuildHud(canvas, round, story, *hud);
+    // A television's safe area on the PlayStation: the corner panels come in by 5 % a side.
+    auto* safeArea = controls->AddComponent<UICustomOffset>();
+    safeArea->UIParentName = "Canvas";
+    safeArea->horizontalOffset = 96;
+    safeArea->verticalOffset = 54;
+    safeArea->UpperLeftElements = {"TimePanel", "MapClock", "CustomerCountPanel"};
+    safeArea->UpperRightElements = {"MoneyPanel", "MoneyPopupStart", "MoneyPopupEnd", "MoneyPopup"};
+    safeArea->UpperCenterElements = {"StoryProgressElement"};
+    safeArea->LowerLeftElements = {"PauseHint"};
     BuildResults(canvas, round, story, *results);
     BuildPauseMenu(canvas, round, *pause);
     BuildTutorialPanel(canvas, tutorials, animations);
