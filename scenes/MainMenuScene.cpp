@@ -41,6 +41,7 @@
 #include "game/shopfloor/ShopFloorTags.h"
 #include "scenes/AudioSetup.h"
 #include "scenes/ConsoleLobbyScene.h"
+#include "scenes/DeveloperPanel.h"
 #include "scenes/MainMenuShop.h"
 #include "scenes/MainMenuWidgets.h"
 #include "scenes/PersistentServices.h"
@@ -294,6 +295,11 @@ void BuildLobby(Menu& m, bool haveShop) {
     m.roster->StartButton = start->gameObject();
     Button* shop = MenuButton(lobby, "ShopButton", "@LobbyShop", {610, 460}, {240, 100});
     Bind(shop, [menu] { menu->OpenShop(); });
+    // The longer names of the shop wrap onto two lines of the button.
+    if (Text* caption = shop->transform()->Find("Label")->gameObject()->GetComponent<Text>()) {
+        caption->fontSize = 30;
+        caption->horizontalOverflow = Text::HorizontalWrapMode::Wrap;
+    }
     shop->gameObject()->SetActive(haveShop);
     Bind(MenuButton(lobby, "LobbySettingsButton", "@TitleSettings", {840, 460}, {200, 100}),
          [menu] { menu->OpenSettings(); });
@@ -565,6 +571,7 @@ void BuildMainMenuScene(Scene&) {
     BuildLobby(m, haveShop);
     BuildSettings(m);
     BuildEndGame(m);
+    BuildDeveloperTools(m.canvas, menu);
     BuildTooltip(m, tips);
     if (UsesConsoleLobby()) BuildMenuConsoleLobby(m, settings, animations, haveShop);
 }

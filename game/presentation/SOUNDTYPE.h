@@ -58,7 +58,8 @@
     X(CurseEnd)           \
     X(UISelect)           \
     X(ColorInverterStart) \
-    X(ColorInverterEnd)
+    X(ColorInverterEnd)   \
+    X(Deny)
 
 enum class SOUNDTYPE : int {
 #define SOUNDTYPE_MEMBER(name) name,

@@ -42,14 +42,18 @@ TEST_F(MenuRun, TheFirstArrivalShowsTheTitleAndAReturnFromADayOpensTheLobby) {
     EXPECT_FALSE(Shown(menu->PlayerCharacters.get()));
     EXPECT_TRUE(MenuManager::GameIsInitialized);
 
-    // Back from a day: the lobby at once, with its characters, and a stage passed (no shop in
-    // the game yet) leaves the flag cleared for the next return.
+    // Back from a day that passed a stage: straight into the upgrade shop, once, with the
+    // shop's back button for the pad; the next return opens the lobby with its characters.
     GameSettings::ShopTutorialRequired = true;
     OpenMenu();
     EXPECT_FALSE(Shown(menu->TitleScreenPanel.get()));
+    EXPECT_TRUE(Shown(menu->ShopPanel.get()));
+    EXPECT_FALSE(Shown(menu->LobbyPanel.get()));
+    EXPECT_FALSE(GameSettings::ShopTutorialRequired);
+    EXPECT_EQ(menu->gamepadMenuManager->ActiveBackButton.get(), menu->ShopBackButton.get());
+    OpenMenu();
     EXPECT_TRUE(Shown(menu->LobbyPanel.get()));
     EXPECT_TRUE(Shown(menu->PlayerCharacters.get()));
-    EXPECT_FALSE(GameSettings::ShopTutorialRequired);
     EXPECT_EQ(menu->gamepadMenuManager->ActiveBackButton.get(), menu->LobbyBackButton.get());
 
     // After the last stage: the end-of-game panel, once.
