@@ -96,13 +96,14 @@ Prefab CustomerPrefab(const CustomerLook& look) {
             customer->CharacterSprite = bodySprite;
             auto* animator = bodySprite->gameObject()->AddComponent<SpriteAnimator>();
             animator->SpriteView = bodySprite;
-            animator->TimeBetweenSprites = 0.25f;
+            animator->TimeBetweenSprites = 0.15f;
             customer->spriteanimator = animator;
             auto sheet = Sheet();
             for (int i = 0; i < kLooks; ++i) {
                 const std::string base = "customer_look" + std::to_string(i) + "_walk";
-                customer->AnimationSprites.push_back(sheet->GetSprite(base + "1"));
-                customer->AnimationSprites.push_back(sheet->GetSprite(base + "2"));
+                for (int f = 1; f <= CustomerController::FramesPerLook; ++f)
+                    customer->AnimationSprites.push_back(
+                        sheet->GetSprite(base + std::to_string(f)));
             }
 
             GameObject* hand = GameObject::Create("HoldingItemSlot", t);

@@ -143,7 +143,7 @@ World BuildWorld() {
     cam->backgroundColor = Color(0.05f, 0.04f, 0.07f, 1);
     w.camera = cam;
     auto* bloom = camGo->AddComponent<Bloom>();
-    bloom->intensity = 1.2f;
+    bloom->intensity = 0.7f;
     bloom->threshold = 0.55f;
     w.bloom = bloom;
     auto* contrast = camGo->AddComponent<ContrastEnhance>();

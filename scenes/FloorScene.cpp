@@ -1,5 +1,6 @@
 #include "scenes/FloorScene.h"
 
+#include <cmath>
 #include <cstdio>
 #include <functional>
 #include <map>
@@ -108,10 +109,35 @@ int MarkerSlot(const std::string& name) {
     return 0;
 }
 
-std::shared_ptr<Sprite> FloorTile(int x, int z) {
-    static const char* kTiles[] = {"floor_wood1", "floor_wood2", "floor_wood1", "floor_wood3"};
+// A fixed pseudo-random pick for a cell, so a floor of tile variants shows no repeat and
+// looks the same every time.
+unsigned CellHash(int x, int z) {
     unsigned h = unsigned(x) * 73856093u ^ unsigned(z) * 19349663u;
-    return SpriteAtlas::Load("sprites/floor.atlas")->GetSprite(kTiles[(h >> 3) % 4]);
+    h ^= h >> 13;
+    h *= 0x5bd1e995u;
+    return h ^ (h >> 15);
+}
+
+std::shared_ptr<Sprite> FloorTile(int x, int z) {
+    static const char* kTiles[] = {"floor_wood1", "floor_wood2", "floor_wood3",
+                                   "floor_wood4", "floor_wood5", "floor_wood6"};
+    return SpriteAtlas::Load("sprites/floor.atlas")->GetSprite(kTiles[CellHash(x, z) % 6]);
+}
+
+std::shared_ptr<Sprite> StreetTile(int x, int z) {
+    static const char* kTiles[] = {"floor_street", "floor_street2", "floor_street3",
+                                   "floor_street4"};
+    return SpriteAtlas::Load("sprites/floor.atlas")->GetSprite(kTiles[CellHash(x, z) % 4]);
+}
+
+// Street cells take the cobble variant of the cell they were placed on.
+void VaryStreet(GameObject* go) {
+    if (go->name.rfind("Street", 0) != 0) return;
+    auto* sr = go->GetComponent<SpriteRenderer>();
+    if (!sr) return;
+    Vector3 at = go->transform()->position();
+    auto sprite = StreetTile(int(std::lround(at.x)), int(std::lround(at.z)));
+    if (sprite) sr->sprite = sprite;
 }
 
 const char* KindName(MapKind kind) {
@@ -263,6 +289,7 @@ ShopFloor BuildShopFloorFrom(const LevelMap& map, const std::vector<ColorToTempl
 
     for (GameObject* go : generator->GenerateLevel()) {
         floor.placed.emplace_back(go);
+        VaryStreet(go);
         for (auto* station : go->GetComponentsInChildren<ObjectController>(true)) {
             OBJECTTYPE t = station->ObjectType;
             if (t == OBJECTTYPE::SpawnPointPlayer || t == OBJECTTYPE::SpawnPointCustomer ||
@@ -367,8 +394,8 @@ void BuildFloorSceneOf(Scene& scene, MapKind kind) {
     float aspect = 16.0f / 10.0f;
     cam->orthographicSize = std::max(floor.height * 0.5f, floor.width * 0.5f / aspect) + 0.6f;
     auto* bloom = camGo->AddComponent<Bloom>();
-    bloom->intensity = 0.4f;
-    bloom->threshold = 0.7f;
+    bloom->intensity = 0.3f;
+    bloom->threshold = 0.75f;
     camGo->AddComponent<Vignette>();
     AddPlayersOnFloor(floor);
 }

@@ -5,7 +5,7 @@ namespace engine {
 // The image effects of a frame, gathered from the main camera's effect components.
 struct PostEffectSettings {
     bool bloom = false;
-    float bloomIntensity = 1.0f;
+    float bloomIntensity = 0.5f;
     float bloomThreshold = 0.6f;  // brightness (0..1) above which light glows
     bool contrast = false;
     float contrastIntensity = 0.3f;

@@ -149,14 +149,15 @@ void CustomerController::Init() {
 }
 
 void CustomerController::PickLook() {
-    if (AnimationSprites.size() < 2) return;
-    const int looks = std::min(SkinCount, static_cast<int>(AnimationSprites.size() / 2));
+    if (AnimationSprites.size() < static_cast<size_t>(FramesPerLook)) return;
+    const int looks =
+        std::min(SkinCount, static_cast<int>(AnimationSprites.size() / FramesPerLook));
     std::vector<std::shared_ptr<Sprite>> worn;
     for (PlayerController* player : FindObjectsOfType<PlayerController>(true)) {
         if (!player->CharacterSprites.empty()) worn.push_back(player->CharacterSprites[0]);
     }
     auto shared = [&](int r) {
-        const auto& first = AnimationSprites[static_cast<size_t>(2 * r)];
+        const auto& first = AnimationSprites[static_cast<size_t>(FramesPerLook * r)];
         return std::find(worn.begin(), worn.end(), first) != worn.end();
     };
     int r = Random::Range(0, looks);
@@ -172,11 +173,11 @@ void CustomerController::PickLook() {
     }
     _look = r;
     if (SpriteAnimator* anim = spriteanimator.get()) {
-        anim->ObjectSprites = {AnimationSprites[static_cast<size_t>(2 * r)],
-                               AnimationSprites[static_cast<size_t>(2 * r + 1)]};
+        const auto first = AnimationSprites.begin() + FramesPerLook * r;
+        anim->ObjectSprites.assign(first, first + FramesPerLook);
     }
     if (SpriteRenderer* view = CharacterSprite.get())
-        view->sprite = AnimationSprites[static_cast<size_t>(2 * r)];
+        view->sprite = AnimationSprites[static_cast<size_t>(FramesPerLook * r)];
 }
 
 void CustomerController::Update() {

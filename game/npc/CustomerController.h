@@ -55,7 +55,8 @@ public:
     // The customer walks to DestinationPoints[TargetDestinationIndex].
     std::vector<engine::Ref<engine::Transform>> DestinationPoints;
     engine::Ref<SpriteAnimator> spriteanimator;
-    // Two walking frames per look.
+    // The walk cycle of each look (step, pass, other step, pass), look after look.
+    static constexpr int FramesPerLook = 4;
     std::vector<std::shared_ptr<engine::Sprite>> AnimationSprites;
     engine::Ref<engine::Image> MoodSprite;
     // Unhappy, neutral, happy.

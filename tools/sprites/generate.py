@@ -16,14 +16,15 @@ sys.path.insert(0, HERE)
 from pixel import atlas, png  # noqa: E402
 from pixel.palette import default as default_palette  # noqa: E402
 from sheets import (characters, customers, enemies, items, stations, floor,  # noqa: E402
-                    effects, ui, glyphs, logo)
+                    effects, ui, glyphs, logo, showcase)
 
 SHEETS = [characters, customers, enemies, items, stations, floor, effects, ui, glyphs, logo]
 REPO = os.path.dirname(os.path.dirname(HERE))
 
 
 def build_all(P):
-    return [m.build(P) for m in SHEETS]
+    sheets = [m.build(P) for m in SHEETS]
+    return sheets + [showcase.build_from(P, sheets)]
 
 
 def write_image(path, canvas):
@@ -53,6 +54,11 @@ def main(argv=None):
             print("%-14s %3d sprites  %dx%d" % (sheet.name, len(sheet.sprites), sheet.width,
                                                 sheet.height))
     if not only:
+        sheet = showcase.build_from(P, built)
+        sheet.write(args.out)
+        if not args.quiet:
+            print("%-14s %3d sprites  %dx%d" % (sheet.name, len(sheet.sprites), sheet.width,
+                                                sheet.height))
         sheet = atlas.contact_sheet(built)
         write_image(os.path.join(args.out, "contact_sheet.png"), sheet)
         if not args.quiet:

@@ -12,6 +12,7 @@ sys.dont_write_bytecode = True
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 
+import cvd  # noqa: E402
 import generate  # noqa: E402
 from pixel import png  # noqa: E402
 from pixel.canvas import grey  # noqa: E402
@@ -73,12 +74,27 @@ class GeneratorTest(unittest.TestCase):
                 diff = sum(1 for u, v in zip(imgs[a], imgs[b]) if abs(u - v) > 60)
                 self.assertGreaterEqual(diff, 12, "%s and %s look alike in greyscale" % (a, b))
 
+    def test_glyphs_differ_in_outline(self):
+        # Colour-weak eyes tell the glyphs apart by shape alone: every pair must differ in
+        # outline, not just in its grey detail (cvd.py holds the confusable pairs to more).
+        names = ["glyph_%s" % c for c in cvd.TYPES]
+        masks = {}
+        for n in names:
+            c = self.sprites[n].canvas
+            self.assertEqual((c.w, c.h), (16, 16), n)
+            masks[n] = cvd.shape_mask(c.w, c.h, c.px)
+            self.assertGreaterEqual(len(masks[n]), 40, "%s is too small to read" % n)
+        for i, a in enumerate(names):
+            for b in names[i + 1:]:
+                d = cvd.outline_distance(masks[a], masks[b])
+                self.assertGreaterEqual(d, 0.22, "%s and %s have nearly the same outline" % (a, b))
+
     def test_frames_the_game_needs_exist(self):
         need = []
         for k in range(11):
             for f in ("stand", "idle", "walk1", "walk2"):
                 need += ["player_skin%d_%s_body" % (k, f), "player_skin%d_%s_clothing" % (k, f)]
-            need += ["customer_look%d_walk1" % k, "customer_look%d_walk2" % k]
+            need += ["customer_look%d_walk%d" % (k, f) for f in range(1, 5)]
         for kind in ("thief", "thief_elite", "ghost", "ghost_elite"):
             need += ["enemy_%s_%s" % (kind, f) for f in
                      ("idle1", "idle2", "walk1", "walk2", "steal", "flee")]

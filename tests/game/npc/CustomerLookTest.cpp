@@ -14,6 +14,8 @@ using namespace engine;
 
 namespace {
 
+constexpr int kFrames = CustomerController::FramesPerLook;
+
 // A customer with eleven looks and four players, some of them wearing a customer's look.
 class CustomerLook : public ::testing::Test {
 protected:
@@ -21,7 +23,7 @@ protected:
         PlayerPrefs::UseMemoryOnly();
         SaveFileManager::SaveStringArr.reset();
         SaveFileManager::LoadGame();
-        for (int i = 0; i < 22; ++i) frames.push_back(std::make_shared<Sprite>());
+        for (int i = 0; i < 11 * kFrames; ++i) frames.push_back(std::make_shared<Sprite>());
     }
     void TearDown() override { SaveFileManager::SaveStringArr.reset(); }
     // Players wearing the customer looks `worn`; the customer's look after its first arrival.
@@ -29,7 +31,8 @@ protected:
         for (size_t i = 0; i < 4; ++i) {
             auto* p = GameObject::Create("Player")->AddComponent<PlayerController>();
             p->PlayerIndex = static_cast<int>(i);
-            if (i < worn.size()) p->CharacterSprites = {frames[static_cast<size_t>(2 * worn[i])]};
+            if (i < worn.size())
+                p->CharacterSprites = {frames[static_cast<size_t>(kFrames * worn[i])]};
             if (i == 3) p->gameObject()->SetActive(false);  // listed, but not taking part
         }
         auto* c = GameObject::Create("Customer")->AddComponent<CustomerController>();
@@ -57,7 +60,7 @@ TEST_F(CustomerLook, NeverTheLookOfAPlayerCharacter) {
 }
 
 TEST_F(CustomerLook, TheRollEndsWhenFewOrNoLooksAreFree) {
-    frames.resize(8);  // four looks
+    frames.resize(4 * kFrames);  // four looks
     // Three worn: the fourth, whatever the dice say.
     for (int seed = 1; seed <= 5; ++seed) {
         Random::InitState(static_cast<std::uint32_t>(seed));
@@ -66,7 +69,7 @@ TEST_F(CustomerLook, TheRollEndsWhenFewOrNoLooksAreFree) {
 }
 
 TEST_F(CustomerLook, EveryLookWornStillGivesTheCustomerOne) {
-    frames.resize(8);
+    frames.resize(4 * kFrames);
     const int look = LookWith({0, 1, 2, 3});
     EXPECT_GE(look, 0);
     EXPECT_LT(look, 4);

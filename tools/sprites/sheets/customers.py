@@ -1,56 +1,88 @@
-"""customers.png: eleven customer looks (two walking frames each), the mood pictures,
+"""customers.png: eleven customer looks (four walking frames each), the mood pictures,
 the wish bubble and wish flasks, the patience ring and the customer's shadow."""
 from pixel.atlas import Sheet
 from pixel.canvas import Canvas, mix, outline_around
 from . import people
 from .people import Look
 
+# Customers dress in the townsfolk cloths (moss, coral, mustard, denim, wine, mint, peach),
+# which no player skin wears, and every customer carries a shopping basket: at game scale
+# the basket and the colours tell a customer from a player.
 LOOKS = [
     # 0: the grandmother
-    Look(skin="skin_pale", hair="bun", hair_col="hair_white", garment="gown", main="plum",
-         trim="cream", shirt="cream", trousers="plum", shoes="wood_dark", hat="shawl",
-         hat_col="purple", extras=("glasses",)),
+    Look(skin="skin_pale", hair="bun", hair_col="hair_white", garment="gown", main="moss",
+         trim="cream", shirt="cream", trousers="moss", shoes="wood_dark", hat="shawl",
+         hat_col="coral", extras=("glasses",)),
     # 1: the farmer
-    Look(skin="skin_tan", hair="short", hair_col="hair_brown", garment="vest", main="brown",
-         trim="cream", shirt="red", trousers="blue", shoes="leather", hat="cap", hat_col="green",
-         hat_trim="green", extras=("short_beard",)),
+    Look(skin="skin_tan", hair="short", hair_col="hair_brown", garment="vest", main="mustard",
+         trim="cream", shirt="coral", trousers="denim", shoes="leather", hat="cap",
+         hat_col="moss", hat_trim="moss", extras=("short_beard",)),
     # 2: the noble
-    Look(skin="skin_pale", hair="swept", hair_col="hair_blond", garment="coat", main="red",
+    Look(skin="skin_pale", hair="swept", hair_col="hair_blond", garment="coat", main="wine",
          trim="gold", shirt="white", trousers="wood_dark", shoes="outline", hat="top_hat",
-         hat_col="night", hat_trim="red", extras=("moustache",), garment_detail="buttons"),
+         hat_col="night", hat_trim="wine", extras=("moustache",), garment_detail="buttons"),
     # 3: the elf
-    Look(skin="skin_pale", hair="long", hair_col="hair_blond", garment="robe", main="green",
-         trim="lime", shirt="green", trousers="green", shoes="leather", hat="flowers",
-         hat_col="pink", hat_trim="white", extras=("ears",), garment_detail="sash"),
+    Look(skin="skin_pale", hair="long", hair_col="hair_blond", garment="robe", main="mint",
+         trim="moss", shirt="mint", trousers="mint", shoes="leather", hat="flowers",
+         hat_col="coral", hat_trim="white", extras=("ears",), garment_detail="sash"),
     # 4: the miner
-    Look(skin="skin_brown", hair="short", hair_col="hair_black", garment="tunic", main="slate",
-         trim="iron", shirt="slate", trousers="iron", shoes="leather", hat="miner",
-         hat_col="yellow", hat_trim="white", extras=("short_beard",), garment_detail="patch"),
+    Look(skin="skin_brown", hair="short", hair_col="hair_black", garment="tunic", main="denim",
+         trim="iron", shirt="denim", trousers="iron", shoes="leather", hat="miner",
+         hat_col="mustard", hat_trim="white", extras=("short_beard",), garment_detail="patch"),
     # 5: the bard
-    Look(skin="skin_tan", hair="curly", hair_col="hair_brown", garment="jacket", main="teal",
-         trim="gold", shirt="cream", trousers="red", shoes="wood_dark", hat="feather_cap",
-         hat_col="red", hat_trim="white", extras=("cape",)),
+    Look(skin="skin_tan", hair="curly", hair_col="hair_brown", garment="jacket", main="coral",
+         trim="gold", shirt="cream", trousers="denim", shoes="wood_dark", hat="feather_cap",
+         hat_col="wine", hat_trim="white", extras=("cape",)),
     # 6: the sailor
     Look(skin="skin_deep", hair="short", hair_col="hair_black", garment="tunic", main="white",
-         trim="blue", shirt="white", trousers="blue", shoes="outline", hat="beret", hat_col="blue",
-         garment_detail="stripes"),
+         trim="denim", shirt="white", trousers="denim", shoes="outline", hat="beret",
+         hat_col="denim", garment_detail="stripes"),
     # 7: the scholar
-    Look(skin="skin_blue", hair="bald", hair_col="hair_white", garment="robe", main="sky",
-         trim="white", shirt="sky", trousers="sky", shoes="wood_dark", hat=None,
+    Look(skin="skin_blue", hair="bald", hair_col="hair_white", garment="robe", main="peach",
+         trim="white", shirt="peach", trousers="peach", shoes="wood_dark", hat=None,
          extras=("glasses", "satchel"), garment_detail="sash"),
     # 8: the baker
-    Look(skin="skin_tan", hair="bob", hair_col="hair_ginger", garment="dress", main="pink",
-         trim="white", shirt="white", trousers="pink", shoes="red", hat="bandana", hat_col="white",
-         hat_trim="white"),
+    Look(skin="skin_tan", hair="bob", hair_col="hair_ginger", garment="dress", main="mustard",
+         trim="white", shirt="white", trousers="mustard", shoes="coral", hat="bandana",
+         hat_col="white", hat_trim="white"),
     # 9: the adventurer
     Look(skin="skin_brown", hair="ponytail", hair_col="hair_white", garment="jacket",
-         main="leather", trim="green", shirt="green", trousers="brown", shoes="wood_dark",
+         main="moss", trim="wine", shirt="mustard", trousers="brown", shoes="wood_dark",
          hat=None, extras=("scarf", "satchel")),
     # 10: the little princess
-    Look(skin="skin_pale", hair="twintails", hair_col="hair_pink", garment="gown", main="candy_pink",
-         trim="gold", shirt="candy_pink", trousers="pink", shoes="red", hat="crown",
+    Look(skin="skin_pale", hair="twintails", hair_col="hair_blond", garment="gown", main="mint",
+         trim="gold", shirt="mint", trousers="mint", shoes="coral", hat="crown",
          hat_col="gold", hat_trim="gold", garment_detail="stars"),
 ]
+
+# The walk cycle, as the players': step, pass, the other step, pass.
+WALK = [2, 0, 3, 1]
+
+
+def basket(P, c, frame):
+    """A wicker basket under a checked cloth, hanging from the front hand."""
+    pose = people.POSES[frame]
+    hand = people.ARMS[pose["arm"]]["hand"]
+    hx = max(x for x, _ in hand)
+    hy = max(y for _, y in hand) + pose["dy"]
+    b = Canvas(people.W, people.H)
+    wk, cl, ck = P["wood_dark"], P["white"][0], P["coral"][1]
+    x0, y0 = hx - 4, hy + 1
+    for y in range(y0 + 2, y0 + 7):  # the wicker
+        for x in range(x0, x0 + 9):
+            if y == y0 + 6 and x in (x0, x0 + 8):
+                continue
+            col = wk[0] if (x + y) % 2 else wk[1]
+            if y == y0 + 2:
+                col = wk[0]
+            b.put(x, y, col)
+    for y in (y0, y0 + 1):  # the cloth on top, checked white and coral
+        for x in range(x0 + (1 if y == y0 else 0), x0 + (8 if y == y0 else 9)):
+            b.put(x, y, ck if (x // 2 + y) % 2 else cl)
+    b.outline(P["outline"][0], blend_with=0.72)
+    c.blit(b, 0, 0)
+    return c
+
 
 FEET_PIVOT = (0.5, people.FEET_Y / people.H)
 
@@ -58,8 +90,9 @@ FEET_PIVOT = (0.5, people.FEET_Y / people.H)
 def build(P):
     sheet = Sheet("customers", width=512)
     for k, look in enumerate(LOOKS):
-        for f in (2, 3):
-            sheet.add("customer_look%d_walk%d" % (k, f - 1), people.composite(P, look, f), FEET_PIVOT)
+        for n, f in enumerate(WALK):
+            c = basket(P, people.composite(P, look, f), f)
+            sheet.add("customer_look%d_walk%d" % (k, n + 1), c, FEET_PIVOT)
     sheet.add("customer_shadow", people.shadow(P))
     for mood in ("unhappy", "neutral", "happy"):
         sheet.add("customer_mood_%s" % mood, mood_face(P, mood))

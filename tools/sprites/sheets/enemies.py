@@ -179,10 +179,10 @@ SLIME_SHAPES = [(18, 13), (20, 11), (15, 16), (21, 10), (20, 14), (24, 7)]
 
 
 def slime(P, frame, elite):
-    W, H = 32, 28
+    W, H = (40, 38) if elite else (32, 28)
     bw, bh = SLIME_SHAPES[frame]
-    if elite:
-        bw, bh = bw + 4, bh + 3
+    if elite:  # the elite is a head taller and half again as wide, with a spiked crest
+        bw, bh = bw + 9, bh + 6
     t = P["tint"]
     fill = Canvas(W, H)
     cx = W / 2
@@ -200,6 +200,17 @@ def slime(P, frame, elite):
                 inside = inside and abs(dx) <= 0.92
             if inside:
                 fill.put(x, y, t[1])
+    if elite:
+        # spikes along the crest, so the elite's outline differs from a slime's at a glance
+        top = base - bh
+        for k, (off, tall) in enumerate(((-0.55, 4), (-0.2, 6), (0.2, 6), (0.55, 4))):
+            sx = int(cx + off * bw / 2)
+            # the dome's surface under this spike
+            sy = top + int(bh * (1 - (1 - min(1.0, (off * 1.0) ** 2)) ** 0.5)) + 1
+            for j in range(tall):
+                half = (tall - j) // 2
+                for x in range(sx - half, sx + half + 1):
+                    fill.put(x, sy - j, t[1])
     # shading: bright top-right, darker lower-left and underside
     for y in range(H):
         for x in range(W):
@@ -246,6 +257,18 @@ def slime(P, frame, elite):
     elif frame != 5:
         line.put(ex + 2, ey + 4, o)
         line.put(ex + 3, ey + 4, o)
+        if elite:  # a wide grin with fangs
+            for x in range(ex - 1, ex + 7):
+                line.put(x, ey + 4, o)
+            line.put(ex - 2, ey + 3, o)
+            line.put(ex + 7, ey + 3, o)
+            line.put(ex, ey + 5, wh)
+            line.put(ex + 5, ey + 5, wh)
+    if elite and frame != 5:  # angry brows
+        for dx in (0, 5):
+            line.put(ex + dx - 2, ey - 2, o)
+            line.put(ex + dx - 1, ey - 1, o)
+            line.put(ex + dx, ey - 1, o)
     # shine
     sx = int(cx - bw / 2) + 3
     sy = top + 2
@@ -253,12 +276,15 @@ def slime(P, frame, elite):
         line.put(sx + dx, sy + dy, wh[:3] + (230,))
     if elite:
         line.grid("""
-            t..t..t
-            tt.tt.t
-            tTTTTTt
-            TTTTTTT
-            """, {"t": P["gold"][0], "T": P["gold"][1]}, int(cx) - 3, top - 3)
-        line.put(int(cx), top - 1, P["red"][1])
+            t...t...t
+            tt.ttt.tt
+            ttTTtTTtt
+            TTTTTTTTT
+            TTTTTTTTT
+            """, {"t": P["gold"][0], "T": P["gold"][1]}, int(cx) - 4, top - 10)
+        line.put(int(cx), top - 7, P["red"][1])
+        line.put(int(cx) - 3, top - 6, P["teal"][1])
+        line.put(int(cx) + 3, top - 6, P["teal"][1])
     outline_around(line, [fill, line], o)
     return fill, line
 

@@ -8,7 +8,7 @@ import math
 
 from pixel.atlas import Sheet
 from pixel.canvas import Canvas, mix, hash2, shade
-from .shapes import box, cylinder, bricks, ground_shadow
+from .shapes import box, cylinder, bricks, ground_shadow, soft_glow
 
 
 def cell_pivot(c):
@@ -17,13 +17,15 @@ def cell_pivot(c):
 
 def build(P):
     sheet = Sheet("floor", width=512)
-    for v in range(3):
+    for v in range(WOOD_VARIANTS):
         sheet.add("floor_wood%d" % (v + 1), wood_floor(P, v))
     for v in range(2):
         sheet.add("floor_tile%d" % (v + 1), tile_floor(P, v))
     for v in range(2):
         sheet.add("floor_stone%d" % (v + 1), stone_floor(P, v))
     sheet.add("floor_street", street(P))
+    for v in range(1, STREET_VARIANTS):
+        sheet.add("floor_street%d" % (v + 1), street(P, v))
     sheet.add("floor_grass", grass(P))
     sheet.add("floor_doormat", doormat(P))
     sheet.add("wall_top", wall_top(P))
@@ -48,38 +50,48 @@ def build(P):
 
 
 # ---- floors ---------------------------------------------------------------------------------------
+WOOD_VARIANTS = 6
+STREET_VARIANTS = 4
+
+
 def wood_floor(P, variant):
-    """Warm floorboards, four planks per tile; kept calm so what stands on them reads."""
+    """Warm floorboards, four planks per tile; kept calm (low contrast, soft seams) so what
+    stands on them reads. The variants move the plank ends and the grain, so a floor of
+    mixed variants shows no 32-pixel repeat."""
     c = Canvas(32, 32)
-    ok, wd = P["oak"], P["wood"]
-    base = mix(ok[1], wd[1], 0.55)
-    grain = mix(base, wd[2], 0.35)
-    light = mix(base, ok[0], 0.35)
-    gap = mix(wd[2], wd[3], 0.6)
+    ok, wd, st = P["oak"], P["wood"], P["stone"]
+    base = mix(mix(ok[1], wd[1], 0.5), st[1], 0.22)
+    grain = mix(base, wd[2], 0.16)
+    light = mix(base, ok[0], 0.22)
+    gap = mix(base, wd[3], 0.38)
     for y in range(32):
         plank = y // 8
         row = y % 8
-        seam = (7 + plank * 11 + variant * 5) % 32
+        seam = int(hash2(plank, variant, 71) * 30) + 1
+        tone = (hash2(plank, variant, 72) - 0.5) * 0.12
+        plank_base = mix(base, ok[0] if tone > 0 else wd[2], abs(tone))
         for x in range(32):
-            n = hash2(x // 4, y, variant * 10 + plank)
-            col = base if n < 0.75 else grain
+            n = hash2(x // 5, y, variant * 10 + plank)
+            col = plank_base if n < 0.8 else grain
             if row == 0:
-                col = light
+                col = mix(plank_base, light, 0.6)
             elif row == 7:
                 col = gap
-            elif row == 6:
-                col = mix(base, wd[2], 0.5)
-            if x == seam:
+            if x == seam and row != 7:
                 col = gap
             c.put(x, y, col)
-    if variant == 1:  # a knot
-        c.ellipse(21, 12, 2, 1.2, grain)
-        c.put(21, 12, mix(wd[2], wd[3], 0.3))
+    if variant in (1, 4):  # a knot
+        kx, ky = (21, 12) if variant == 1 else (8, 27)
+        c.ellipse(kx, ky, 2, 1.2, grain)
+        c.put(kx, ky, mix(base, wd[3], 0.3))
     if variant == 2:  # a pair of nails and a lighter worn patch
         for x in range(4, 14):
             c.put(x, 19, light)
         c.put(3, 25, gap)
         c.put(3, 28, gap)
+    if variant == 5:  # nails at a plank end
+        c.put(27, 2, gap)
+        c.put(27, 5, gap)
     return c
 
 
@@ -129,28 +141,38 @@ def stone_floor(P, variant):
     return c
 
 
-def street(P):
-    """Cobbles outside the shop door."""
+def street(P, variant=0):
+    """Cobbles outside the shop door: rounded stones of mixed size and tone in soft slate,
+    laid in staggered rows; each variant shifts the rows and re-rolls the stones."""
     c = Canvas(32, 32)
     sl = P["slate"]
-    c.rect(0, 0, 32, 32, sl[3])
+    joint = mix(sl[2], sl[1], 0.25)
+    c.rect(0, 0, 32, 32, joint)
     for j in range(4):
-        for i in range(4):
-            ox = (j % 2) * 4
-            x0 = i * 8 + ox - 4
+        x = int(hash2(j, variant, 80) * 8)
+        end = x + 32  # the row wraps round, so the tile repeats without a break
+        k = 0
+        while x < end:
+            w = 6 + int(hash2(j, k + variant * 7, 81) * 4)
+            if end - x - w < 6:
+                w = end - x
+            tone = hash2(j, k + variant * 7, 82)
+            body = sl[1] if tone < 0.6 else mix(sl[1], sl[0], 0.2) if tone < 0.85 \
+                else mix(sl[1], sl[2], 0.2)
             y0 = j * 8
             for y in range(y0 + 1, y0 + 7):
-                for x in range(x0 + 1, x0 + 7):
-                    xx = x % 32
-                    corner = (x in (x0 + 1, x0 + 6)) and (y in (y0 + 1, y0 + 6))
+                for xx in range(x + 1, x + w - 1):
+                    corner = (xx in (x + 1, x + w - 2)) and (y in (y0 + 1, y0 + 6))
                     if corner:
                         continue
-                    col = sl[1]
-                    if y == y0 + 1 or x == x0 + 1:
-                        col = sl[0]
-                    elif y == y0 + 6 or x == x0 + 6:
-                        col = sl[2]
-                    c.put(xx, y, col)
+                    col = body
+                    if y == y0 + 1:
+                        col = mix(body, sl[0], 0.3)
+                    elif y == y0 + 6:
+                        col = mix(body, sl[2], 0.3)
+                    c.put(xx % 32, y, col)
+            x += w
+            k += 1
     return c
 
 
@@ -562,7 +584,7 @@ def prop_candles(P):
         c.put(x, top - 3, P["fire"][0])
     obj = _finish(P, c, (16, 36.5, 8, 2))
     glow = Canvas(32, 40)
-    glow.ellipse(16, 12, 13, 9, P["fire"][0][:3] + (40,))
+    soft_glow(glow, 16, 13, 14, 11, P["fire"][0], P["fire"][2], peak=120)
     out = Canvas(32, 40)
     out.blit(glow, 0, 0)
     out.blit(obj, 0, 0)

@@ -98,3 +98,22 @@ def outline_all(c, P, strength=0.75):
 
 def layer(w, h):
     return Canvas(w, h)
+
+
+BAYER4 = ((0, 8, 2, 10), (12, 4, 14, 6), (3, 11, 1, 9), (15, 7, 13, 5))
+
+
+def soft_glow(c, cx, cy, rx, ry, inner, outer, peak=150):
+    """A light's halo: warm `inner` colour at the centre fading to `outer` and to nothing at
+    the rim, in three alpha steps joined by an ordered dither (no flat disc, no blur)."""
+    for y in range(c.h):
+        for x in range(c.w):
+            d = (((x + 0.5 - cx) / rx) ** 2 + ((y + 0.5 - cy) / ry) ** 2) ** 0.5
+            if d >= 1.0:
+                continue
+            t = (1.0 - d) * 3.0 + BAYER4[y % 4][x % 4] / 16.0 - 0.5
+            step = max(0, min(3, int(t + 0.5)))
+            if step == 0:
+                continue
+            col = mix(outer, inner, (step - 1) / 2.0)
+            c.blend(x, y, col[:3] + (int(peak * step / 3),))

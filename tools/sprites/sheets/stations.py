@@ -10,7 +10,7 @@ import math
 from pixel.atlas import Sheet
 from pixel.canvas import Canvas, mix, outline_around, shade, hash2
 from . import flasks
-from .shapes import box, cylinder, bricks, ground_shadow
+from .shapes import box, cylinder, bricks, ground_shadow, soft_glow
 
 DECORATIONS = ["tips", "gold_at_end", "faster_customers", "faster_plants", "faster_candy",
                "longer_stay_customers", "potion_brewing", "lower_enemy_spawn_ghosts",
@@ -741,7 +741,7 @@ def color_inverter(P, busy):
     out.blit(back, 0, 0)
     if busy:
         glow = Canvas(32, 44)
-        glow.ellipse(16, 16.5, 11, 12, P["white"][0][:3] + (60,))
+        soft_glow(glow, 16, 16.5, 13, 13, P["white"][0], P["sky"][1], peak=150)
         out.blit(glow, 0, 0)
     out.blit(pr, 0, 0)
     out.blit(frontr, 0, 0)
@@ -1111,7 +1111,7 @@ def deco_lower_enemy_spawn_ghosts(P):
     c.blit(lan, 0, 0)
     out = finish(P, c, (16, 41.5, 8, 2))
     glow = Canvas(32, 44)
-    glow.ellipse(16, 12, 14, 12, P["fire"][0][:3] + (40,))
+    soft_glow(glow, 16, 12, 15, 12, P["fire"][0], P["fire"][2], peak=120)
     res = Canvas(32, 44)
     res.blit(glow, 0, 0)
     res.blit(out, 0, 0)
@@ -1284,4 +1284,13 @@ def crystal_sphere(P):
     for x, y in ((12, 12), (13, 11), (12, 13), (14, 11)):
         line.put(x, y, P["white"][0])
     line.put(20, 21, P["white"][0][:3] + (200,))
-    return pair_finish(P, fill, line, (16, 36.5, 9, 2))
+    fill, line = pair_finish(P, fill, line, (16, 36.5, 9, 2))
+    # a soft halo round the ball, in the untinted layer and only outside the ball and stand
+    halo = Canvas(32, 40)
+    soft_glow(halo, cx, cy, 14, 13, P["white"][0], P["ghost"][2], peak=110)
+    halo.map(lambda x, y, p: (0, 0, 0, 0) if fill.get(x, y)[3] or line.get(x, y)[3] > 120
+             or y > 27 else p)
+    out = Canvas(32, 40)
+    out.blit(halo, 0, 0)
+    out.blit(line, 0, 0)
+    return fill, out
