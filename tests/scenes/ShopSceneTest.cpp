@@ -4,22 +4,28 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Quaternion.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Slider.h"
+#include "game/npc/BEHAVIORSTATES.h"
 #include "game/npc/CustomerController.h"
 #include "game/npc/CustomerManager.h"
 #include "game/npc/NPCController.h"
 #include "game/npc/NPCSpawnManager.h"
 #include "game/presentation/AudioManager.h"
+#include "game/shopfloor/FloorLayers.h"
 #include "game/shopfloor/ObjectController.h"
 #include "game/shopfloor/PlayerController.h"
+#include "scenes/FloorPrefabs.h"
 #include "tests/scenes/ShopDayFixture.h"
 
 using namespace engine;
 
-// A solo first stage from its introduction to the results: two potions sold as customers sell
-// them, the clock runs out, the money lands in the stored record and the story moves on.
+// A solo first stage from its introduction to the results: a potion sold to a customer at the
+// counter and one more payment, the clock runs out, the money lands in the stored record and the
+// story moves on.
 TEST_F(ShopDay, ASoloFirstStagePlaysToItsResultsAndSavesTheMoney) {
     SaveFileManager::SetIntAtIndex(1240, SAVECONSTS::PLAYER_MONEY);
     Choose(0, 1);
@@ -36,24 +42,45 @@ TEST_F(ShopDay, ASoloFirstStagePlaysToItsResultsAndSavesTheMoney) {
     EXPECT_FLOAT_EQ(Time::timeScale(), 1.0f);
     EXPECT_EQ(TextOf("StoryProgressElement/Caption"), "Stage 1 goal");
 
-    // A customer pays: money, a served customer and a mood, as the customers report them.
-    FramesFor(20.0);
-    round->AddMoney(10);
-    round->CustomersCount += 1;
-    round->Moods.push_back(1.0f);
+    // A customer comes to the counter and is sold a small red potion by the player.
+    CustomerController* customer = nullptr;
+    for (int i = 0; i < 60 * 30 && !customer; ++i) {
+        Frames(1);
+        for (CustomerController* c : FindObjectsOfType<CustomerController>()) {
+            if (c->ActualBehaviorState == BEHAVIORSTATES::Wait) customer = c;
+        }
+    }
+    ASSERT_NE(customer, nullptr) << "no customer came to the counter";
+    customer->ItemWishColorType = ColorType::Red;
+    auto* player = FindObjectOfType<PlayerController>();
+    GameObject* potion = Instantiate(ItemPrefab(FloorItem::PotionSmall, ColorType::Red),
+                                     player->transform()->position(), Quaternion::identity());
+    potion->GetComponent<BoxCollider>()->set_enabled(false);
+    FloorLayers::SetLayerRecursively(potion, FloorLayers::CarriedItem);
+    player->HoldingItem = potion;
+    const Vector3 counter =
+        customer->DestinationPoints[static_cast<size_t>(customer->TargetDestinationIndex)]
+            ->position();
+    player->transform()->set_position({counter.x, 0.0f, counter.z - 2.0f});
+    for (int i = 0; i < 120 && customer->ActualBehaviorState == BEHAVIORSTATES::Wait; ++i) {
+        Frames(1);
+    }
     Frames(2);
+    EXPECT_EQ(round->Money, 10);
+    EXPECT_EQ(round->CustomersCount, 1);
+    EXPECT_EQ(round->Moods, std::vector<float>{1.0f});
     EXPECT_EQ(TextOf("MoneyPanel/Text"), "1,250 (+10)");
     EXPECT_EQ(TextOf("StoryProgressElement/Progress"), "10/20");
     EXPECT_EQ(TextOf("MoneyPopup/Amount"), "+10");
-    FramesFor(30.0);
+
+    // A second payment, as a customer reports it, reaches the goal.
+    FramesFor(10.0);
     round->AddMoney(15);
     round->CustomersCount += 1;
     round->Moods.push_back(0.5f);
     Frames(2);
     EXPECT_EQ(TextOf("StoryProgressElement/Progress"), "20/20");
 
-    EXPECT_FALSE(FindObjectsOfType<CustomerController>().empty());
-    EXPECT_FALSE(FindObjectsOfType<NPCSpawnManager>().empty());
     RunToTheEnd(200.0);
     EXPECT_TRUE(Active("ResultsScreen"));
     // The floor is frozen: players, customers, enemies and their spawners are switched off,
