@@ -23,7 +23,7 @@ using namespace engine;
 
 namespace {
 
-constexpr const char* kCustomers = "assets/sprites/customers.atlas";
+constexpr const char* kCustomers = "sprites/customers.atlas";
 constexpr int kCustomerOrder = 20;
 constexpr int kLooks = 11;
 // The volume reaches from just behind the customer over the counter cell in front of it to the

@@ -20,8 +20,8 @@ using namespace engine;
 
 namespace {
 
-constexpr const char* kEnemies = "assets/sprites/enemies.atlas";
-constexpr const char* kEffects = "assets/sprites/effects.atlas";
+constexpr const char* kEnemies = "sprites/enemies.atlas";
+constexpr const char* kEffects = "sprites/effects.atlas";
 constexpr int kEnemyOrder = 20;
 constexpr int kEffectOrder = 30;
 
