@@ -1,0 +1,571 @@
+#include "game/bots/AutoPlayer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Debug.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/input/BotInput.h"
+#include "game/bots/BotClaims.h"
+#include "game/npc/CustomerController.h"
+#include "game/npc/NPCController.h"
+#include "game/shopfloor/ItemInfo.h"
+#include "game/shopfloor/ObjectController.h"
+#include "game/shopfloor/PlayerController.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr float kArrived = 0.06f;
+constexpr int kStuckFrames = 40;
+
+bool Flag(const ObjectController& s, size_t i) {
+    return i < s.ObjectBools.size() && s.ObjectBools[i];
+}
+
+int Id(const Object* o) {
+    return o ? o->GetInstanceID() : -1;
+}
+
+bool IsPrimary(ColorType c) {
+    return c == ColorType::Red || c == ColorType::Yellow || c == ColorType::Blue;
+}
+
+float Distance(const Vector3& a, const Vector3& b) {
+    return std::hypot(a.x - b.x, a.z - b.z);
+}
+
+}  // namespace
+
+void AutoPlayer::Start() {
+    input_ = std::make_unique<BotInput>(Engine::Current(), "Bot " + std::to_string(Slot + 1));
+}
+
+void AutoPlayer::OnDestroy() {
+    if (Claims) Claims->ReleaseAll(Slot);
+    input_.reset();
+}
+
+PlayerController* AutoPlayer::FindPlayer() const {
+    for (PlayerController* p : FindObjectsOfType<PlayerController>()) {
+        if (p->PlayerIndex == Slot && p->isActiveAndEnabled()) return p;
+    }
+    return nullptr;
+}
+
+void AutoPlayer::Update() {
+    if (!input_) return;
+    PlayerController* player = FindPlayer();
+    if (!player || Time::timeScale() <= 0.0f || !player->CanMove || !Grid) {
+        ReleaseMoves();
+        phase_ = Phase::Plan;
+        return;
+    }
+    if (player->GamepadIndex >= 0 && !input_->padPlugged()) input_->PlugPad();
+    ++phaseFrames_;
+    switch (phase_) {
+        case Phase::Plan:
+            Plan(*player);
+            break;
+        case Phase::Walk:
+            Walk(*player);
+            break;
+        case Phase::Face:
+            // Turning towards the target: a short press on its direction, then let go.
+            if (phaseFrames_ == 1) {
+                static constexpr KeyCode kNone = KeyCode::None;
+                (void)kNone;
+                ReleaseMoves();
+                const PlayerController& p = *player;
+                const KeyCode key = faceDir_ == 1   ? p.KeyLeft
+                                    : faceDir_ == 2 ? p.KeyRight
+                                    : faceDir_ == 3 ? p.KeyUp
+                                                    : p.KeyDown;
+                if (player->GamepadIndex >= 0) {
+                    input_->SetStick(faceDir_ == 1   ? Vector2{-1, 0}
+                                     : faceDir_ == 2 ? Vector2{1, 0}
+                                     : faceDir_ == 3 ? Vector2{0, 1}
+                                                     : Vector2{0, -1});
+                } else {
+                    HoldOnly({key});
+                }
+            } else if (phaseFrames_ == 2) {
+                ReleaseMoves();
+            } else if (phaseFrames_ >= 4) {
+                phase_ = Phase::Act;
+                phaseFrames_ = 0;
+            }
+            break;
+        case Phase::Act:
+            if (task_.act) PressAction();
+            phase_ = Phase::Settle;
+            phaseFrames_ = 0;
+            break;
+        case Phase::Settle:
+            if (phaseFrames_ >= std::max(4, task_.waitFrames)) {
+                if (Claims && task_.claim >= 0 && task_.act) Claims->Release(task_.claim, Slot);
+                phase_ = Phase::Plan;
+                phaseFrames_ = 0;
+            }
+            break;
+    }
+}
+
+void AutoPlayer::Plan(PlayerController& player) {
+    phaseFrames_ = 0;
+    world_.Look();
+    std::optional<Task> next = Choose(player);
+    if (Claims) Claims->ReleaseAll(Slot);
+    if (!next) {
+        task_ = Task{};
+        task_.act = false;
+        task_.waitFrames = 15;
+        phase_ = Phase::Settle;
+        return;
+    }
+    if (next->what != task_.what) {
+        Debug::Log("Bot " + std::to_string(Slot + 1) + ": " + next->what);
+    }
+    task_ = *next;
+    if (Claims && task_.claim >= 0) Claims->Claim(task_.claim, Slot);
+    if (!task_.walk) {
+        phase_ = Phase::Settle;
+        return;
+    }
+
+    // Where to stand: a free cell beside the target, or one cell beyond the counter.
+    const BotCell at = BotWorld::CellOf(task_.target);
+    std::vector<BotCell> stands;
+    for (int d : {1, task_.acrossCounter ? 2 : 1}) {
+        for (BotCell s : {BotCell{at.x - d, at.z}, BotCell{at.x + d, at.z}, BotCell{at.x, at.z - d},
+                          BotCell{at.x, at.z + d}}) {
+            stands.push_back(s);
+        }
+    }
+    // Customers are served over the counter, from the cell below it.
+    if (task_.acrossCounter) stands = {BotCell{at.x, at.z - 2}};
+
+    Grid->ClearBlocked();
+    for (ItemInfo* item : world_.items)
+        Grid->Block(BotWorld::CellOf(item->transform()->position()));
+    for (PlayerController* other : world_.players) {
+        if (other != &player && other->isActiveAndEnabled()) {
+            Grid->Block(BotWorld::CellOf(other->transform()->position()));
+        }
+    }
+    for (NPCController* enemy : world_.enemies) {
+        if (!enemy->isActiveAndEnabled()) continue;
+        const BotCell c = BotWorld::CellOf(enemy->transform()->position());
+        const int r = enemy->Type == NPCType::Ghost ? 1 : 0;
+        for (int dz = -r; dz <= r; ++dz) {
+            for (int dx = -r; dx <= r; ++dx) Grid->Block({c.x + dx, c.z + dz});
+        }
+    }
+    const BotCell me = BotWorld::CellOf(player.transform()->position());
+    path_ = Grid->PathToAny(me, stands);
+    if (path_.empty()) {
+        // Try again without the temporary blockers before giving up.
+        Grid->ClearBlocked();
+        path_ = Grid->PathToAny(me, stands);
+    }
+    if (path_.empty()) {
+        if (++failedPlans_ % 60 == 1) {
+            Debug::LogWarning("Bot " + std::to_string(Slot + 1) +
+                              " finds no way to: " + task_.what);
+        }
+        task_.act = false;
+        task_.waitFrames = 10;
+        phase_ = Phase::Settle;
+        return;
+    }
+    pathStep_ = 0;
+    stuckFrames_ = 0;
+    lastPosition_ = player.transform()->position();
+    const BotCell end = path_.back();
+    const int dx = at.x - end.x;
+    const int dz = at.z - end.z;
+    faceDir_ = std::abs(dx) > std::abs(dz) ? (dx < 0 ? 1 : 2) : (dz > 0 ? 3 : 4);
+    phase_ = Phase::Walk;
+}
+
+void AutoPlayer::Walk(PlayerController& player) {
+    const Vector3 pos = player.transform()->position();
+    while (pathStep_ < path_.size()) {
+        const BotCell c = path_[pathStep_];
+        const Vector3 goal(static_cast<float>(c.x), pos.y, static_cast<float>(c.z));
+        if (std::fabs(goal.x - pos.x) < kArrived && std::fabs(goal.z - pos.z) < kArrived) {
+            ++pathStep_;
+            continue;
+        }
+        break;
+    }
+    if (pathStep_ >= path_.size()) {
+        ReleaseMoves();
+        phase_ = Phase::Face;
+        phaseFrames_ = 0;
+        return;
+    }
+    // Stuck against something the plan did not see: plan again.
+    if (Distance(pos, lastPosition_) > 0.01f) {
+        stuckFrames_ = 0;
+        lastPosition_ = pos;
+    } else if (++stuckFrames_ > kStuckFrames) {
+        ReleaseMoves();
+        phase_ = Phase::Plan;
+        return;
+    }
+    const BotCell c = path_[pathStep_];
+    Steer(pos, Vector3(static_cast<float>(c.x), pos.y, static_cast<float>(c.z)));
+}
+
+void AutoPlayer::Steer(Vector3 from, Vector3 to) {
+    PlayerController* p = FindPlayer();
+    if (!p) return;
+    const float dx = to.x - from.x;
+    const float dz = to.z - from.z;
+    // One axis at a time, the one further off first, so corners are not cut into walls.
+    int dir = 0;
+    if (std::fabs(dx) >= std::fabs(dz)) {
+        dir = dx < 0 ? 1 : 2;
+    } else {
+        dir = dz > 0 ? 3 : 4;
+    }
+    if (p->CursedByGhost) dir = dir == 1 ? 2 : dir == 2 ? 1 : dir == 3 ? 4 : 3;
+    if (p->GamepadIndex >= 0) {
+        input_->SetStick(dir == 1   ? Vector2{-1, 0}
+                         : dir == 2 ? Vector2{1, 0}
+                         : dir == 3 ? Vector2{0, 1}
+                                    : Vector2{0, -1});
+        return;
+    }
+    HoldOnly({dir == 1 ? p->KeyLeft : dir == 2 ? p->KeyRight : dir == 3 ? p->KeyUp : p->KeyDown});
+}
+
+void AutoPlayer::HoldOnly(std::initializer_list<KeyCode> keys) {
+    PlayerController* p = FindPlayer();
+    if (!p) return;
+    for (KeyCode k : {p->KeyLeft, p->KeyRight, p->KeyUp, p->KeyDown}) {
+        const bool wanted = std::find(keys.begin(), keys.end(), k) != keys.end();
+        input_->SetKey(k, wanted);
+    }
+}
+
+void AutoPlayer::ReleaseMoves() {
+    if (!input_) return;
+    if (input_->padPlugged()) input_->SetStick({0, 0});
+    if (PlayerController* p = FindPlayer()) {
+        for (KeyCode k : {p->KeyLeft, p->KeyRight, p->KeyUp, p->KeyDown}) input_->Release(k);
+    }
+}
+
+void AutoPlayer::PressAction() {
+    PlayerController* p = FindPlayer();
+    if (!p) return;
+    if (p->GamepadIndex >= 0) {
+        input_->Tap(GamepadButton::South);
+    } else {
+        input_->Tap(p->KeyAction);
+    }
+}
+
+// ---------------------------------------------------------------- choosing the next step
+
+bool AutoPlayer::Free(int key) const {
+    return !Claims || !Claims->ClaimedByOther(key, Slot);
+}
+
+AutoPlayer::Task AutoPlayer::ActOn(const std::string& what, const Vector3& at, int claim) {
+    Task t;
+    t.what = what;
+    t.target = at;
+    t.claim = claim;
+    t.walk = true;
+    return t;
+}
+
+std::optional<AutoPlayer::Task> AutoPlayer::ToStation(const std::string& what,
+                                                      ObjectController* station) {
+    if (!station) return std::nullopt;
+    return ActOn(what, station->transform()->position(), Id(station));
+}
+
+ObjectController* AutoPlayer::NearestFree(PlayerController& player,
+                                          const std::vector<ObjectController*>& stations) const {
+    ObjectController* best = nullptr;
+    float bestDistance = 1e9f;
+    const Vector3 me = player.transform()->position();
+    for (ObjectController* s : stations) {
+        if (!Free(Id(s))) continue;
+        const float d = Distance(me, s->transform()->position());
+        if (d < bestDistance) {
+            best = s;
+            bestDistance = d;
+        }
+    }
+    return best;
+}
+
+std::optional<AutoPlayer::Task> AutoPlayer::PutDown(PlayerController& player) {
+    const BotCell me = BotWorld::CellOf(player.transform()->position());
+    for (BotCell c : {BotCell{me.x, me.z - 1}, BotCell{me.x - 1, me.z}, BotCell{me.x + 1, me.z},
+                      BotCell{me.x, me.z + 1}}) {
+        if (!Grid->Open(c)) continue;
+        bool taken = false;
+        for (ItemInfo* item : world_.items) {
+            if (BotWorld::CellOf(item->transform()->position()) == c) taken = true;
+        }
+        for (PlayerController* other : world_.players) {
+            if (other != &player && BotWorld::CellOf(other->transform()->position()) == c) {
+                taken = true;
+            }
+        }
+        if (taken) continue;
+        Task t =
+            ActOn("put down", Vector3(static_cast<float>(c.x), 0, static_cast<float>(c.z)), -1);
+        return t;
+    }
+    return std::nullopt;
+}
+
+// The wishes of the waiting customers, least patience first, that nothing on the floor or in
+// the making answers yet.
+std::vector<ColorType> AutoPlayer::UnmatchedWishes() const {
+    std::vector<ColorType> supply;
+    for (ItemInfo* item : world_.items) {
+        if (item->ItemType == ITEMTYPE::Potion || item->ItemType == ITEMTYPE::Dust ||
+            item->ItemType == ITEMTYPE::Herb) {
+            supply.push_back(item->ItemColorType);
+        }
+    }
+    for (PlayerController* p : world_.players) {
+        if (!p->HoldingItem) continue;
+        if (auto* info = p->HoldingItem->GetComponent<ItemInfo>();
+            info && (info->ItemType == ITEMTYPE::Potion || info->ItemType == ITEMTYPE::Dust ||
+                     info->ItemType == ITEMTYPE::Herb)) {
+            supply.push_back(info->ItemColorType);
+        }
+    }
+    for (ObjectController* s : world_.stations) {
+        if (s->ObjectType == OBJECTTYPE::Plant && s->IsProcessing) {
+            supply.push_back(s->ObjectColorType);
+        }
+        if ((s->ObjectType == OBJECTTYPE::MortarAndPestle && s->IsProcessing) ||
+            (s->ObjectType == OBJECTTYPE::BrewingStandDustTank && Flag(*s, 1))) {
+            if (Claims) {
+                const int c = Claims->Note(Id(s));
+                if (c >= 0) supply.push_back(static_cast<ColorType>(c));
+            }
+        }
+    }
+    std::vector<ColorType> unmatched;
+    for (CustomerController* c : world_.waiting) {
+        auto it = std::find(supply.begin(), supply.end(), c->ItemWishColorType);
+        if (it != supply.end()) {
+            supply.erase(it);
+        } else {
+            unmatched.push_back(c->ItemWishColorType);
+        }
+    }
+    return unmatched;
+}
+
+std::optional<AutoPlayer::Task> AutoPlayer::Choose(PlayerController& player) {
+    ItemInfo* held = player.HoldingItem ? player.HoldingItem->GetComponent<ItemInfo>() : nullptr;
+    return held ? ChooseWithItem(player, *held) : ChooseEmptyHanded(player);
+}
+
+std::optional<AutoPlayer::Task> AutoPlayer::ChooseWithItem(PlayerController& player,
+                                                           ItemInfo& held) {
+    const auto tanks = world_.StationsOf(OBJECTTYPE::BrewingStandWaterTank);
+    const auto dustTanks = world_.StationsOf(OBJECTTYPE::BrewingStandDustTank);
+    const auto holders = world_.StationsOf(OBJECTTYPE::BrewingStandFlaskHolder);
+    auto emptyOf = [&](const std::vector<ObjectController*>& parts, size_t flag) {
+        std::vector<ObjectController*> out;
+        for (ObjectController* s : parts) {
+            if (!Flag(*s, flag)) out.push_back(s);
+        }
+        return out;
+    };
+    const std::vector<ColorType> unmatched = UnmatchedWishes();
+    auto plantToWater = [&]() -> ObjectController* {
+        for (ColorType wish : unmatched) {
+            std::vector<ObjectController*> plants;
+            for (ObjectController* p : world_.StationsOf(OBJECTTYPE::Plant)) {
+                if (p->ObjectColorType == wish && !p->IsProcessing && !world_.ProductOn(*p)) {
+                    plants.push_back(p);
+                }
+            }
+            if (ObjectController* p = NearestFree(player, plants)) return p;
+        }
+        return nullptr;
+    };
+
+    switch (held.ItemType) {
+        case ITEMTYPE::Potion: {
+            const bool huge =
+                held.ItemSize != ITEMSIZE::Small && held.ItemSize != ITEMSIZE::Default;
+            for (CustomerController* c : world_.waiting) {
+                if (c->ItemWishColorType == held.ItemColorType && c->WishHugeFlask == huge &&
+                    Free(Id(c))) {
+                    const size_t place = static_cast<size_t>(c->TargetDestinationIndex);
+                    const Vector3 at =
+                        place < c->DestinationPoints.size() && c->DestinationPoints[place]
+                            ? c->DestinationPoints[place]->position()
+                            : c->transform()->position();
+                    Task t = ActOn("serve a customer", at, Id(c));
+                    t.acrossCounter = true;
+                    t.act = false;
+                    t.waitFrames = 20;
+                    return t;
+                }
+            }
+            return ToStation("throw away a potion nobody wants",
+                             NearestFree(player, world_.StationsOf(OBJECTTYPE::Trash)));
+        }
+        case ITEMTYPE::Dust: {
+            ObjectController* tank = NearestFree(player, emptyOf(dustTanks, 1));
+            if (!tank) return std::nullopt;
+            if (Claims) Claims->SetNote(Id(tank), static_cast<int>(held.ItemColorType));
+            return ToStation("fill the dust tank", tank);
+        }
+        case ITEMTYPE::Herb: {
+            std::vector<ObjectController*> mortars;
+            for (ObjectController* m : world_.StationsOf(OBJECTTYPE::MortarAndPestle)) {
+                if (!m->IsProcessing && !world_.ProductOn(*m)) mortars.push_back(m);
+            }
+            ObjectController* mortar = NearestFree(player, mortars);
+            if (!mortar) return std::nullopt;
+            if (Claims) Claims->SetNote(Id(mortar), static_cast<int>(held.ItemColorType));
+            return ToStation("grind a herb", mortar);
+        }
+        case ITEMTYPE::BucketFull:
+            if (ObjectController* tank = NearestFree(player, emptyOf(tanks, 0))) {
+                return ToStation("fill the water tank", tank);
+            }
+            if (ObjectController* plant = plantToWater()) {
+                return ToStation("water a plant", plant);
+            }
+            return PutDown(player);
+        case ITEMTYPE::BucketEmpty:
+            if (!emptyOf(tanks, 0).empty() || plantToWater()) {
+                return ToStation("fill the bucket",
+                                 NearestFree(player, world_.StationsOf(OBJECTTYPE::Well)));
+            }
+            return PutDown(player);
+        case ITEMTYPE::FlaskEmpty: {
+            std::vector<ObjectController*> free;
+            for (ObjectController* h : emptyOf(holders, 2)) {
+                if (!world_.ProductOn(*h)) free.push_back(h);
+            }
+            if (ObjectController* h = NearestFree(player, free)) {
+                return ToStation("set a flask in the holder", h);
+            }
+            return PutDown(player);
+        }
+        default:
+            return ToStation("throw something away",
+                             NearestFree(player, world_.StationsOf(OBJECTTYPE::Trash)));
+    }
+}
+
+std::optional<AutoPlayer::Task> AutoPlayer::ChooseEmptyHanded(PlayerController& player) {
+    const Vector3 me = player.transform()->position();
+    auto nearestItem = [&](auto&& wanted) -> ItemInfo* {
+        ItemInfo* best = nullptr;
+        float bestDistance = 1e9f;
+        for (ItemInfo* item : world_.items) {
+            if (!wanted(*item) || !Free(Id(item))) continue;
+            const float d = Distance(me, item->transform()->position());
+            if (d < bestDistance) {
+                best = item;
+                bestDistance = d;
+            }
+        }
+        return best;
+    };
+    auto pick = [&](const std::string& what, ItemInfo* item) {
+        return ActOn(what, item->transform()->position(), Id(item));
+    };
+
+    // A potion a waiting customer wishes for.
+    if (ItemInfo* potion = nearestItem([&](const ItemInfo& i) {
+            if (i.ItemType != ITEMTYPE::Potion) return false;
+            const bool huge = i.ItemSize != ITEMSIZE::Small && i.ItemSize != ITEMSIZE::Default;
+            for (CustomerController* c : world_.waiting) {
+                if (c->ItemWishColorType == i.ItemColorType && c->WishHugeFlask == huge) {
+                    return true;
+                }
+            }
+            return false;
+        })) {
+        return pick("take a potion", potion);
+    }
+
+    const auto dustTanks = world_.StationsOf(OBJECTTYPE::BrewingStandDustTank);
+    const auto holders = world_.StationsOf(OBJECTTYPE::BrewingStandFlaskHolder);
+    const auto tanks = world_.StationsOf(OBJECTTYPE::BrewingStandWaterTank);
+    const bool dustTankFree = std::any_of(dustTanks.begin(), dustTanks.end(),
+                                          [&](auto* s) { return !Flag(*s, 1) && Free(Id(s)); });
+    if (dustTankFree) {
+        if (ItemInfo* dust = nearestItem([](const ItemInfo& i) {
+                return i.ItemType == ITEMTYPE::Dust && IsPrimary(i.ItemColorType);
+            })) {
+            return pick("take dust", dust);
+        }
+    }
+    const bool mortarFree =
+        std::any_of(world_.stations.begin(), world_.stations.end(), [&](ObjectController* s) {
+            return s->ObjectType == OBJECTTYPE::MortarAndPestle && !s->IsProcessing &&
+                   !world_.ProductOn(*s) && Free(Id(s));
+        });
+    if (mortarFree) {
+        if (ItemInfo* herb = nearestItem([](const ItemInfo& i) {
+                return i.ItemType == ITEMTYPE::Herb && IsPrimary(i.ItemColorType);
+            })) {
+            return pick("take a herb", herb);
+        }
+    }
+    // A flask for an empty holder.
+    for (ObjectController* h : holders) {
+        if (Flag(*h, 2) || h->IsProcessing || world_.ProductOn(*h) || !Free(Id(h))) continue;
+        const bool someoneCarriesAFlask =
+            std::any_of(world_.players.begin(), world_.players.end(), [](PlayerController* p) {
+                auto* info = p->HoldingItem ? p->HoldingItem->GetComponent<ItemInfo>() : nullptr;
+                return info && info->ItemType == ITEMTYPE::FlaskEmpty;
+            });
+        if (someoneCarriesAFlask) break;
+        std::vector<ObjectController*> boxes;
+        for (ObjectController* b : world_.StationsOf(OBJECTTYPE::FlaskBox)) {
+            if (!b->ObjectInts.empty() && b->ObjectInts[0] == 1) continue;  // huge flasks
+            boxes.push_back(b);
+        }
+        if (ObjectController* box = NearestFree(player, boxes)) {
+            Task t = ToStation("fetch a flask", box).value();
+            t.claim = Id(h);
+            return t;
+        }
+    }
+    // Water for the stand or for a plant of a colour somebody waits for.
+    const bool tankEmpty =
+        std::any_of(tanks.begin(), tanks.end(), [&](auto* s) { return !Flag(*s, 0); });
+    bool plantWanted = false;
+    for (ColorType wish : UnmatchedWishes()) {
+        for (ObjectController* p : world_.StationsOf(OBJECTTYPE::Plant)) {
+            if (p->ObjectColorType == wish && !p->IsProcessing && !world_.ProductOn(*p)) {
+                plantWanted = true;
+            }
+        }
+    }
+    if (tankEmpty || plantWanted) {
+        if (ItemInfo* bucket = nearestItem([](const ItemInfo& i) {
+                return i.ItemType == ITEMTYPE::BucketEmpty || i.ItemType == ITEMTYPE::BucketFull;
+            })) {
+            return pick("take a bucket", bucket);
+        }
+    }
+    return std::nullopt;
+}
