@@ -10,6 +10,7 @@
 #include "engine/core/Transform.h"
 #include "engine/input/BotInput.h"
 #include "game/bots/BotClaims.h"
+#include "game/bots/BotRecipes.h"
 #include "game/npc/CustomerController.h"
 #include "game/npc/NPCController.h"
 #include "game/shopfloor/ItemInfo.h"
@@ -29,10 +30,6 @@ bool Flag(const ObjectController& s, size_t i) {
 
 int Id(const Object* o) {
     return o ? o->GetInstanceID() : -1;
-}
-
-bool IsPrimary(ColorType c) {
-    return c == ColorType::Red || c == ColorType::Yellow || c == ColorType::Blue;
 }
 
 float Distance(const Vector3& a, const Vector3& b) {
@@ -215,11 +212,46 @@ void AutoPlayer::Walk(PlayerController& player) {
         lastPosition_ = pos;
     } else if (++stuckFrames_ > kStuckFrames) {
         ReleaseMoves();
-        phase_ = Phase::Plan;
+        MakeWay(player);
         return;
     }
     const BotCell c = path_[pathStep_];
     Steer(pos, Vector3(static_cast<float>(c.x), pos.y, static_cast<float>(c.z)));
+}
+
+// Stuck (mostly against another player): step aside to a free cell, a different one each time,
+// and plan again from there.
+void AutoPlayer::MakeWay(PlayerController& player) {
+    ++makeWays_;
+    const BotCell me = BotWorld::CellOf(player.transform()->position());
+    const BotCell around[4] = {
+        {me.x + 1, me.z}, {me.x, me.z - 1}, {me.x - 1, me.z}, {me.x, me.z + 1}};
+    for (int i = 0; i < 4; ++i) {
+        const BotCell c = around[(i + makeWays_ + Slot) % 4];
+        if (!Grid->Open(c)) continue;
+        bool taken = false;
+        for (ItemInfo* item : world_.items) {
+            if (BotWorld::CellOf(item->transform()->position()) == c) taken = true;
+        }
+        for (PlayerController* other : world_.players) {
+            if (other != &player && BotWorld::CellOf(other->transform()->position()) == c) {
+                taken = true;
+            }
+        }
+        if (taken) continue;
+        task_ = Task{};
+        task_.what = "make way";
+        task_.walk = true;
+        task_.act = false;
+        task_.waitFrames = 10 + 10 * Slot;
+        path_ = {c};
+        pathStep_ = 0;
+        stuckFrames_ = 0;
+        faceDir_ = 4;
+        phase_ = Phase::Walk;
+        return;
+    }
+    phase_ = Phase::Plan;
 }
 
 void AutoPlayer::Steer(Vector3 from, Vector3 to) {
@@ -331,46 +363,63 @@ std::optional<AutoPlayer::Task> AutoPlayer::PutDown(PlayerController& player) {
     return std::nullopt;
 }
 
-// The wishes of the waiting customers, least patience first, that nothing on the floor or in
-// the making answers yet.
-std::vector<ColorType> AutoPlayer::UnmatchedWishes() const {
-    std::vector<ColorType> supply;
-    for (ItemInfo* item : world_.items) {
-        if (item->ItemType == ITEMTYPE::Potion || item->ItemType == ITEMTYPE::Dust ||
-            item->ItemType == ITEMTYPE::Herb) {
-            supply.push_back(item->ItemColorType);
+AutoPlayer::Needs AutoPlayer::Unmet(const ItemInfo* self) const {
+    std::vector<ColorType> whole;      // potions and dusts ready to brew
+    std::vector<ColorType> primaries;  // herbs and primary dusts on their way
+    auto add = [&](const ItemInfo& item) {
+        if (&item == self) return;
+        if (item.ItemType == ITEMTYPE::Potion) {
+            whole.push_back(item.ItemColorType);
+        } else if (item.ItemType == ITEMTYPE::Dust) {
+            (IsPrimaryColor(item.ItemColorType) ? primaries : whole).push_back(item.ItemColorType);
+            if (IsPrimaryColor(item.ItemColorType)) whole.push_back(item.ItemColorType);
+        } else if (item.ItemType == ITEMTYPE::Herb) {
+            primaries.push_back(item.ItemColorType);
+            whole.push_back(item.ItemColorType);
         }
-    }
+    };
+    for (ItemInfo* item : world_.items) add(*item);
     for (PlayerController* p : world_.players) {
         if (!p->HoldingItem) continue;
-        if (auto* info = p->HoldingItem->GetComponent<ItemInfo>();
-            info && (info->ItemType == ITEMTYPE::Potion || info->ItemType == ITEMTYPE::Dust ||
-                     info->ItemType == ITEMTYPE::Herb)) {
-            supply.push_back(info->ItemColorType);
-        }
+        if (auto* info = p->HoldingItem->GetComponent<ItemInfo>()) add(*info);
     }
     for (ObjectController* s : world_.stations) {
         if (s->ObjectType == OBJECTTYPE::Plant && s->IsProcessing) {
-            supply.push_back(s->ObjectColorType);
+            primaries.push_back(s->ObjectColorType);
+            whole.push_back(s->ObjectColorType);
         }
-        if ((s->ObjectType == OBJECTTYPE::MortarAndPestle && s->IsProcessing) ||
-            (s->ObjectType == OBJECTTYPE::BrewingStandDustTank && Flag(*s, 1))) {
-            if (Claims) {
-                const int c = Claims->Note(Id(s));
-                if (c >= 0) supply.push_back(static_cast<ColorType>(c));
+        const bool grinding = s->ObjectType == OBJECTTYPE::MortarAndPestle && s->IsProcessing;
+        const bool inTank = s->ObjectType == OBJECTTYPE::BrewingStandDustTank && Flag(*s, 1);
+        if ((grinding || inTank) && Claims && Claims->Note(Id(s)) >= 0) {
+            const auto c = static_cast<ColorType>(Claims->Note(Id(s)));
+            whole.push_back(c);
+            if (grinding) primaries.push_back(c);
+        }
+    }
+    Needs needs;
+    for (CustomerController* c : world_.waiting) {
+        const ColorType wish = c->ItemWishColorType;
+        if (auto it = std::find(whole.begin(), whole.end(), wish); it != whole.end()) {
+            whole.erase(it);
+            if (IsPrimaryColor(wish)) {
+                if (auto p = std::find(primaries.begin(), primaries.end(), wish);
+                    p != primaries.end()) {
+                    primaries.erase(p);
+                }
+            }
+            continue;
+        }
+        needs.wishes.push_back(wish);
+        for (ColorType part : PrimariesOf(wish)) {
+            if (auto it = std::find(primaries.begin(), primaries.end(), part);
+                it != primaries.end()) {
+                primaries.erase(it);
+            } else {
+                needs.primaries.push_back(part);
             }
         }
     }
-    std::vector<ColorType> unmatched;
-    for (CustomerController* c : world_.waiting) {
-        auto it = std::find(supply.begin(), supply.end(), c->ItemWishColorType);
-        if (it != supply.end()) {
-            supply.erase(it);
-        } else {
-            unmatched.push_back(c->ItemWishColorType);
-        }
-    }
-    return unmatched;
+    return needs;
 }
 
 std::optional<AutoPlayer::Task> AutoPlayer::Choose(PlayerController& player) {
@@ -390,9 +439,9 @@ std::optional<AutoPlayer::Task> AutoPlayer::ChooseWithItem(PlayerController& pla
         }
         return out;
     };
-    const std::vector<ColorType> unmatched = UnmatchedWishes();
+    const Needs needs = Unmet(&held);
     auto plantToWater = [&]() -> ObjectController* {
-        for (ColorType wish : unmatched) {
+        for (ColorType wish : needs.primaries) {
             std::vector<ObjectController*> plants;
             for (ObjectController* p : world_.StationsOf(OBJECTTYPE::Plant)) {
                 if (p->ObjectColorType == wish && !p->IsProcessing && !world_.ProductOn(*p)) {
@@ -427,10 +476,20 @@ std::optional<AutoPlayer::Task> AutoPlayer::ChooseWithItem(PlayerController& pla
                              NearestFree(player, world_.StationsOf(OBJECTTYPE::Trash)));
         }
         case ITEMTYPE::Dust: {
-            ObjectController* tank = NearestFree(player, emptyOf(dustTanks, 1));
-            if (!tank) return std::nullopt;
-            if (Claims) Claims->SetNote(Id(tank), static_cast<int>(held.ItemColorType));
-            return ToStation("fill the dust tank", tank);
+            const ColorType dust = held.ItemColorType;
+            const bool wished =
+                std::find(needs.wishes.begin(), needs.wishes.end(), dust) != needs.wishes.end();
+            if (wished) {
+                if (ObjectController* tank = NearestFree(player, emptyOf(dustTanks, 1))) {
+                    if (Claims) Claims->SetNote(Id(tank), static_cast<int>(dust));
+                    return ToStation("fill the dust tank", tank);
+                }
+                return std::nullopt;
+            }
+            if (ItemInfo* other = MixPartner(dust, needs)) {
+                return ActOn("mix dust", other->transform()->position(), Id(other));
+            }
+            return PutDown(player);
         }
         case ITEMTYPE::Herb: {
             std::vector<ObjectController*> mortars;
@@ -510,11 +569,25 @@ std::optional<AutoPlayer::Task> AutoPlayer::ChooseEmptyHanded(PlayerController& 
     const auto tanks = world_.StationsOf(OBJECTTYPE::BrewingStandWaterTank);
     const bool dustTankFree = std::any_of(dustTanks.begin(), dustTanks.end(),
                                           [&](auto* s) { return !Flag(*s, 1) && Free(Id(s)); });
-    if (dustTankFree) {
-        if (ItemInfo* dust = nearestItem([](const ItemInfo& i) {
-                return i.ItemType == ITEMTYPE::Dust && IsPrimary(i.ItemColorType);
-            })) {
-            return pick("take dust", dust);
+    const Needs needs = Unmet();
+    if (ItemInfo* dust = nearestItem([&](const ItemInfo& i) {
+            if (i.ItemType != ITEMTYPE::Dust) return false;
+            const Needs without = Unmet(&i);
+            const bool wished = std::find(without.wishes.begin(), without.wishes.end(),
+                                          i.ItemColorType) != without.wishes.end();
+            return (wished && dustTankFree) || MixPartner(i.ItemColorType, without, &i);
+        })) {
+        return pick("take dust", dust);
+    }
+    // Dust left on a mortar that a herb waits for.
+    const bool herbWaiting = std::any_of(world_.items.begin(), world_.items.end(),
+                                         [](auto* i) { return i->ItemType == ITEMTYPE::Herb; });
+    if (herbWaiting) {
+        for (ObjectController* m : world_.StationsOf(OBJECTTYPE::MortarAndPestle)) {
+            ItemInfo* product = world_.ProductOn(*m);
+            if (product && product->ItemType == ITEMTYPE::Dust && Free(Id(product))) {
+                return pick("clear the mortar", product);
+            }
         }
     }
     const bool mortarFree =
@@ -524,7 +597,7 @@ std::optional<AutoPlayer::Task> AutoPlayer::ChooseEmptyHanded(PlayerController& 
         });
     if (mortarFree) {
         if (ItemInfo* herb = nearestItem([](const ItemInfo& i) {
-                return i.ItemType == ITEMTYPE::Herb && IsPrimary(i.ItemColorType);
+                return i.ItemType == ITEMTYPE::Herb && IsPrimaryColor(i.ItemColorType);
             })) {
             return pick("take a herb", herb);
         }
@@ -553,7 +626,7 @@ std::optional<AutoPlayer::Task> AutoPlayer::ChooseEmptyHanded(PlayerController& 
     const bool tankEmpty =
         std::any_of(tanks.begin(), tanks.end(), [&](auto* s) { return !Flag(*s, 0); });
     bool plantWanted = false;
-    for (ColorType wish : UnmatchedWishes()) {
+    for (ColorType wish : Unmet().primaries) {
         for (ObjectController* p : world_.StationsOf(OBJECTTYPE::Plant)) {
             if (p->ObjectColorType == wish && !p->IsProcessing && !world_.ProductOn(*p)) {
                 plantWanted = true;
@@ -568,4 +641,20 @@ std::optional<AutoPlayer::Task> AutoPlayer::ChooseEmptyHanded(PlayerController& 
         }
     }
     return std::nullopt;
+}
+
+ItemInfo* AutoPlayer::MixPartner(ColorType dust, const Needs& needs, const ItemInfo* self) const {
+    if (!IsPrimaryColor(dust)) return nullptr;
+    for (ColorType wish : needs.wishes) {
+        const std::vector<ColorType> parts = PrimariesOf(wish);
+        if (parts.size() != 2 || (parts[0] != dust && parts[1] != dust)) continue;
+        const ColorType other = parts[0] == dust ? parts[1] : parts[0];
+        for (ItemInfo* item : world_.items) {
+            if (item != self && item->ItemType == ITEMTYPE::Dust && item->ItemColorType == other &&
+                Free(Id(item))) {
+                return item;
+            }
+        }
+    }
+    return nullptr;
 }

@@ -57,6 +57,7 @@ private:
     std::optional<Task> ChooseEmptyHanded(PlayerController& player);
     void Walk(PlayerController& player);
     void Steer(engine::Vector3 from, engine::Vector3 to);
+    void MakeWay(PlayerController& player);
     void HoldOnly(std::initializer_list<engine::KeyCode> keys);
     void ReleaseMoves();
     void PressAction();
@@ -68,7 +69,16 @@ private:
     bool Free(int key) const;
     ObjectController* NearestFree(PlayerController& player,
                                   const std::vector<ObjectController*>& stations) const;
-    std::vector<ColorType> UnmatchedWishes() const;
+    // What the waiting customers wish for that nothing on the floor or in the making answers
+    // yet (least patience first), and the herb colours still missing for those wishes.
+    struct Needs {
+        std::vector<ColorType> wishes;
+        std::vector<ColorType> primaries;
+    };
+    // `self` (an item the bot holds or looks at) is left out of what answers them.
+    Needs Unmet(const ItemInfo* self = nullptr) const;
+    // A dust lying about (not `self`) that mixes with `dust` into a colour somebody waits for.
+    ItemInfo* MixPartner(ColorType dust, const Needs& needs, const ItemInfo* self = nullptr) const;
 
     std::unique_ptr<engine::BotInput> input_;
     BotWorld world_;
@@ -80,5 +90,6 @@ private:
     engine::Vector3 lastPosition_;
     int stuckFrames_ = 0;
     int failedPlans_ = 0;
+    int makeWays_ = 0;
     int faceDir_ = 0;  // 1 left, 2 right, 3 up, 4 down
 };
