@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
@@ -16,6 +17,7 @@
 #include "game/shopfloor/ItemInfo.h"
 #include "game/shopfloor/ObjectController.h"
 #include "game/shopfloor/PlayerController.h"
+#include "game/shopfloor/PlayerItemTrigger.h"
 
 using namespace engine;
 
@@ -23,6 +25,7 @@ namespace {
 
 constexpr float kArrived = 0.06f;
 constexpr int kStuckFrames = 40;
+constexpr int kAvoidFrames = 300;
 
 bool Flag(const ObjectController& s, size_t i) {
     return i < s.ObjectBools.size() && s.ObjectBools[i];
@@ -64,6 +67,7 @@ void AutoPlayer::Update() {
     }
     if (player->GamepadIndex >= 0 && !input_->padPlugged()) input_->PlugPad();
     ++phaseFrames_;
+    ++frame_;
     switch (phase_) {
         case Phase::Plan:
             Plan(*player);
@@ -98,6 +102,13 @@ void AutoPlayer::Update() {
             }
             break;
         case Phase::Act:
+            if (std::getenv("FM_BOT_DEBUG")) {
+                const Vector3 p = player->transform()->position();
+                PlayerItemTrigger* t = player->ActiveTrigger();
+                Debug::Log("DBG act " + task_.what + " at " + std::to_string(p.x) + "," +
+                           std::to_string(p.z) + " dir " + std::to_string(faceDir_) + " target " +
+                           (t && t->TriggerTarget ? t->TriggerTarget->name : std::string("none")));
+            }
             if (task_.act) PressAction();
             phase_ = Phase::Settle;
             phaseFrames_ = 0;
@@ -147,8 +158,13 @@ void AutoPlayer::Plan(PlayerController& player) {
     if (task_.acrossCounter) stands = {BotCell{at.x, at.z - 2}};
 
     Grid->ClearBlocked();
-    for (ItemInfo* item : world_.items)
-        Grid->Block(BotWorld::CellOf(item->transform()->position()));
+    // An item put down lies a third of a cell up from its cell's centre and so also narrows
+    // the cell above it.
+    for (ItemInfo* item : world_.items) {
+        const Vector3 p = item->transform()->position();
+        Grid->Block(BotWorld::CellOf(p + Vector3(0, 0, -0.3f)));
+        Grid->Block(BotWorld::CellOf(p + Vector3(0, 0, 0.3f)));
+    }
     for (PlayerController* other : world_.players) {
         if (other != &player && other->isActiveAndEnabled()) {
             Grid->Block(BotWorld::CellOf(other->transform()->position()));
@@ -162,6 +178,8 @@ void AutoPlayer::Plan(PlayerController& player) {
             for (int dx = -r; dx <= r; ++dx) Grid->Block({c.x + dx, c.z + dz});
         }
     }
+    std::erase_if(avoid_, [&](const Avoided& a) { return a.until < frame_; });
+    for (const Avoided& a : avoid_) Grid->Block(a.cell);
     const BotCell me = BotWorld::CellOf(player.transform()->position());
     path_ = Grid->PathToAny(me, stands);
     if (path_.empty()) {
@@ -212,6 +230,8 @@ void AutoPlayer::Walk(PlayerController& player) {
         lastPosition_ = pos;
     } else if (++stuckFrames_ > kStuckFrames) {
         ReleaseMoves();
+        // Something the plan did not see stands on the next cell: keep off it for a while.
+        if (pathStep_ < path_.size()) avoid_.push_back({path_[pathStep_], frame_ + kAvoidFrames});
         MakeWay(player);
         return;
     }
@@ -440,18 +460,6 @@ std::optional<AutoPlayer::Task> AutoPlayer::ChooseWithItem(PlayerController& pla
         return out;
     };
     const Needs needs = Unmet(&held);
-    auto plantToWater = [&]() -> ObjectController* {
-        for (ColorType wish : needs.primaries) {
-            std::vector<ObjectController*> plants;
-            for (ObjectController* p : world_.StationsOf(OBJECTTYPE::Plant)) {
-                if (p->ObjectColorType == wish && !p->IsProcessing && !world_.ProductOn(*p)) {
-                    plants.push_back(p);
-                }
-            }
-            if (ObjectController* p = NearestFree(player, plants)) return p;
-        }
-        return nullptr;
-    };
 
     switch (held.ItemType) {
         case ITEMTYPE::Potion: {
@@ -502,15 +510,14 @@ std::optional<AutoPlayer::Task> AutoPlayer::ChooseWithItem(PlayerController& pla
             return ToStation("grind a herb", mortar);
         }
         case ITEMTYPE::BucketFull:
-            if (ObjectController* tank = NearestFree(player, emptyOf(tanks, 0))) {
-                return ToStation("fill the water tank", tank);
-            }
-            if (ObjectController* plant = plantToWater()) {
-                return ToStation("water a plant", plant);
+            if (ObjectController* job = WaterJob(player, needs)) {
+                return ToStation(
+                    job->ObjectType == OBJECTTYPE::Plant ? "water a plant" : "fill the water tank",
+                    job);
             }
             return PutDown(player);
         case ITEMTYPE::BucketEmpty:
-            if (!emptyOf(tanks, 0).empty() || plantToWater()) {
+            if (WaterJob(player, needs)) {
                 return ToStation("fill the bucket",
                                  NearestFree(player, world_.StationsOf(OBJECTTYPE::Well)));
             }
@@ -623,17 +630,7 @@ std::optional<AutoPlayer::Task> AutoPlayer::ChooseEmptyHanded(PlayerController& 
         }
     }
     // Water for the stand or for a plant of a colour somebody waits for.
-    const bool tankEmpty =
-        std::any_of(tanks.begin(), tanks.end(), [&](auto* s) { return !Flag(*s, 0); });
-    bool plantWanted = false;
-    for (ColorType wish : Unmet().primaries) {
-        for (ObjectController* p : world_.StationsOf(OBJECTTYPE::Plant)) {
-            if (p->ObjectColorType == wish && !p->IsProcessing && !world_.ProductOn(*p)) {
-                plantWanted = true;
-            }
-        }
-    }
-    if (tankEmpty || plantWanted) {
+    if (WaterJob(player, needs)) {
         if (ItemInfo* bucket = nearestItem([](const ItemInfo& i) {
                 return i.ItemType == ITEMTYPE::BucketEmpty || i.ItemType == ITEMTYPE::BucketFull;
             })) {
@@ -641,6 +638,24 @@ std::optional<AutoPlayer::Task> AutoPlayer::ChooseEmptyHanded(PlayerController& 
         }
     }
     return std::nullopt;
+}
+
+ObjectController* AutoPlayer::WaterJob(PlayerController& player, const Needs& needs) const {
+    std::vector<ObjectController*> tanks;
+    for (ObjectController* t : world_.StationsOf(OBJECTTYPE::BrewingStandWaterTank)) {
+        if (!Flag(*t, 0)) tanks.push_back(t);
+    }
+    if (ObjectController* t = NearestFree(player, tanks)) return t;
+    for (ColorType wish : needs.primaries) {
+        std::vector<ObjectController*> plants;
+        for (ObjectController* p : world_.StationsOf(OBJECTTYPE::Plant)) {
+            if (p->ObjectColorType == wish && !p->IsProcessing && !world_.ProductOn(*p)) {
+                plants.push_back(p);
+            }
+        }
+        if (ObjectController* p = NearestFree(player, plants)) return p;
+    }
+    return nullptr;
 }
 
 ItemInfo* AutoPlayer::MixPartner(ColorType dust, const Needs& needs, const ItemInfo* self) const {

@@ -77,6 +77,8 @@ private:
     };
     // `self` (an item the bot holds or looks at) is left out of what answers them.
     Needs Unmet(const ItemInfo* self = nullptr) const;
+    // An empty water tank or a plant of a missing herb colour, free to work on; null when none.
+    ObjectController* WaterJob(PlayerController& player, const Needs& needs) const;
     // A dust lying about (not `self`) that mixes with `dust` into a colour somebody waits for.
     ItemInfo* MixPartner(ColorType dust, const Needs& needs, const ItemInfo* self = nullptr) const;
 
@@ -91,5 +93,11 @@ private:
     int stuckFrames_ = 0;
     int failedPlans_ = 0;
     int makeWays_ = 0;
+    long long frame_ = 0;
+    struct Avoided {
+        BotCell cell;
+        long long until = 0;
+    };
+    std::vector<Avoided> avoid_;
     int faceDir_ = 0;  // 1 left, 2 right, 3 up, 4 down
 };
