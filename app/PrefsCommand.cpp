@@ -96,6 +96,13 @@ int RunPrefsCommand(const std::vector<std::string>& words, const std::string& da
     if (typeOptions > 0 && action != "set") return Usage("--int and --float go with 'set'");
 
     if (!dataDir.empty()) PlayerPrefs::SetDirectory(dataDir);
+    // The store's files did not read as they should (the log said how): show what could be
+    // read, but write nothing over them, and fail either way.
+    const std::string problem = PlayerPrefs::LoadProblem();
+    const bool damaged = !problem.empty();
+    if (damaged && (action == "set" || action == "delete")) {
+        return Problem(problem + "; nothing written");
+    }
 
     if (action == "list") {
         // One line an entry; keys and strings escaped as in the store's file, so every entry
@@ -106,13 +113,16 @@ int RunPrefsCommand(const std::vector<std::string>& words, const std::string& da
             if (t == PrefsType::String) value = PrefsFile::Escape(value);
             Print(PrefsFile::Escape(key) + "\t" + TypeName(t) + "\t" + value + "\n");
         }
-        return 0;
+        return damaged ? Problem(problem) : 0;
     }
     const std::string& key = args[1];
     if (action == "get") {
-        if (!PlayerPrefs::HasKey(key)) return Problem("no key '" + PrefsFile::Escape(key) + "'");
+        if (!PlayerPrefs::HasKey(key)) {
+            return Problem((damaged ? problem + "; " : "") + "no key '" + PrefsFile::Escape(key) +
+                           "'");
+        }
         Print(ValueText(key) + "\n");
-        return 0;
+        return damaged ? Problem(problem) : 0;
     }
     if (action == "delete") {
         if (!PlayerPrefs::HasKey(key)) return Problem("no key '" + PrefsFile::Escape(key) + "'");

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <memory>
 
+#include "app/LocaCommand.h"
 #include "app/PrefsCommand.h"
 #include "app/ProgramOptions.h"
 #include "app/SaveCommand.h"
@@ -21,6 +22,7 @@
 #include "engine/platform/LaunchOptions.h"
 #include "engine/platform/LocalClock.h"
 #include "engine/platform/PlayerPrefs.h"
+#include "game/platform/PlatformChoice.h"
 #include "scenes/SceneRegistry.h"
 
 namespace {
@@ -57,6 +59,7 @@ int RunProgram(const std::string& programPath, const std::vector<std::string>& a
     if (!o.command.empty() && o.command.front() == "save") {
         return RunSaveCommand(o.command, o.dataDir);
     }
+    if (!o.command.empty() && o.command.front() == "loca") return RunLocaCommand(o.command);
     if (!o.command.empty()) return Fail("'" + o.command.front() + "' is not available yet", 2);
 
     std::uint32_t seed = o.seed ? *o.seed
@@ -115,9 +118,16 @@ int RunProgram(const std::string& programPath, const std::vector<std::string>& a
     launch.players = o.players;
     launch.mode = o.mode;
     launch.autoplay = o.autoplay;
+    launch.store = o.store;
+    launch.devicePlatform = o.devicePlatform;
     if (std::string asked = launch.Describe(); !asked.empty()) {
         engine::Debug::Log("Start options: " + asked);
     }
+    // The build kind is fixed before the first scene is made: its objects read it at creation.
+#ifdef FM_COMPANY_NAME
+    engine::Application::set_companyName(FM_COMPANY_NAME);
+#endif
+    Tarnwick::Platform::PlatformChoice::Apply(launch.store, launch.devicePlatform, o.company);
     engine::LaunchOptions::Set(engine, std::move(launch));
 
     engine::Debug::Log("Starting scene '" + start + "' (seed " + std::to_string(seed) + ")");

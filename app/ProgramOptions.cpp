@@ -5,6 +5,7 @@
 #include <charconv>
 
 #include "engine/platform/LocalClock.h"
+#include "game/platform/PlatformChoice.h"
 
 namespace {
 
@@ -73,6 +74,19 @@ ProgramOptionsResult ParseProgramOptions(const std::vector<std::string>& args) {
             bool ok = a == "--players" ? ParseNumber(v, n) && n >= 1 && n <= 4 : ParseMode(v, n);
             if (!ok) return fail(a + " needs " + what + ", not '" + v + "'");
             (a == "--players" ? o.players : o.mode) = n;
+        } else if (a == "--store" || a == "--device-platform") {
+            using Tarnwick::Platform::PlatformChoice;
+            const bool store = a == "--store";
+            const std::string names =
+                store ? PlatformChoice::StoreNames() : PlatformChoice::DevicePlatformNames();
+            std::string v;
+            if (!value(v)) return fail(a + " needs one of " + names);
+            bool known = store ? PlatformChoice::ParseStore(v).has_value()
+                               : PlatformChoice::ParseDevicePlatform(v).has_value();
+            if (!known) return fail(a + " needs one of " + names + ", not '" + v + "'");
+            (store ? o.store : o.devicePlatform) = v;
+        } else if (a == "--company") {
+            if (!value(o.company) || o.company.empty()) return fail("--company needs a name");
         } else if (a == "--autoplay") {
             o.autoplay = true;
         } else if (a == "--dump") {
@@ -117,7 +131,7 @@ ProgramOptionsResult ParseProgramOptions(const std::vector<std::string>& args) {
                                   : a == "--record"     ? &o.record
                                                         : &o.replay;
             if (!value(*target) || target->empty()) return fail(a + " needs a value");
-        } else if (o.command.empty() && (a == "prefs" || a == "save")) {
+        } else if (o.command.empty() && (a == "prefs" || a == "save" || a == "loca")) {
             o.command.push_back(a);
         } else if (!a.empty() && a[0] == '-') {
             return fail("unknown option '" + a + "'");
@@ -139,6 +153,7 @@ const char* ProgramUsage() {
     return "Usage: fizzmarket [options]\n"
            "       fizzmarket prefs list|get KEY|set KEY VALUE|delete KEY [--data-dir DIR]\n"
            "       fizzmarket save show|get SLOT|set SLOT VALUE|reset [--data-dir DIR]\n"
+           "       fizzmarket loca build ALIASES CONTENT TARGET [CONTENT TARGET]...\n"
            "\n"
            "Options:\n"
            "  --headless          run without a window or sound device\n"
@@ -155,6 +170,11 @@ const char* ProgramUsage() {
            "  --players N         N players take part (1 to 4)\n"
            "  --mode M            game mode: story, coop, versus, endless (or -1 to 3)\n"
            "  --autoplay          bots play every enabled player\n"
+           "  --store NAME        act as the build for a store: STEAM (the default), PS4_SIEE,\n"
+           "                      PS4_SIEA, SWITCH, XBOXONE, WIN10, VIVEPORT, OCULUS, QUEST\n"
+           "  --device-platform NAME  the device: Windows (the default), PlayStation4,\n"
+           "                      PlayStation5, XBoxOne, SeriesX, NintendoSwitch, Mobile\n"
+           "  --company NAME      the publisher's name the build carries\n"
            "  --dump FILE         write the scene's objects as JSON lines when the run ends\n"
            "  --date DATE         the local date the game sees (2026-12-24[T18:30])\n"
            "  -h, --help          show this help\n"

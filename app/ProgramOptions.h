@@ -19,6 +19,12 @@ struct ProgramOptions {
     std::optional<int> players;  // 1 to 4
     std::optional<int> mode;     // -1 to 3 (story, coop, versus, endless by name)
     bool autoplay = false;
+    // The build kind a run acts as (empty: the build's own): --store NAME (a target store such
+    // as STEAM or PS4_SIEE), --device-platform NAME (Windows, Mobile, NintendoSwitch...) and
+    // --company NAME (the publisher's name the build carries).
+    std::string store;
+    std::string devicePlatform;
+    std::string company;
     std::string dump;  // the active scene's objects, one JSON line each, when the run ends
     std::string date;  // the local date the run sees ("2026-12-24" or "2026-12-24T18:30")
     std::string screenshot;

@@ -121,6 +121,20 @@ int RunSaveCommand(const std::vector<std::string>& words, const std::string& dat
 
     CommandLog log;
     if (!dataDir.empty()) engine::PlayerPrefs::SetDirectory(dataDir);
+    // The store's files did not read as they should (the log line above said how): show what
+    // could be read, but write nothing over them, and fail either way.
+    const std::string problem = engine::PlayerPrefs::LoadProblem();
+    if (!problem.empty()) {
+        if (verb == "set" || verb == "reset") {
+            std::fprintf(stderr, "fizzmarket save: the store could not be read; nothing written\n");
+            return 1;
+        }
+        if (engine::PlayerPrefs::LoadedFrom() == engine::PrefsSource::Nothing) {
+            std::fprintf(stderr,
+                         "fizzmarket save: the store could not be read; no record to show\n");
+            return 1;
+        }
+    }
 
     if (verb == "reset") {
         SaveFileManager::ClearSaveData();
@@ -140,12 +154,12 @@ int RunSaveCommand(const std::vector<std::string>& words, const std::string& dat
             }
         }
         for (int i = 0; i <= last; ++i) PrintSlot(i);
-        return 0;
+        return problem.empty() ? 0 : 1;
     }
     if (verb == "get") {
         std::printf("%s\n",
                     SaveFileManager::GetStringAtIndex(static_cast<SAVECONSTS>(*slot)).c_str());
-        return 0;
+        return problem.empty() ? 0 : 1;
     }
     std::string why;
     if (!SetSlot(*slot, words[3], why)) return Usage(why);

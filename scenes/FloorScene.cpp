@@ -23,6 +23,7 @@
 #include "game/shopfloor/LevelGenerator.h"
 #include "game/shopfloor/ObjectController.h"
 #include "scenes/AudioSetup.h"
+#include "scenes/DecorationPrefabs.h"
 #include "scenes/FloorPrefabs.h"
 #include "scenes/PlayerPrefab.h"
 
@@ -188,13 +189,19 @@ std::vector<ColorToTemplate> LoadFloorLegend() {
                             ": expected a colour RRGGBB, a character and a template name");
             continue;
         }
-        auto it = TemplatesByName().find(name);
-        if (it == TemplatesByName().end()) {
+        std::function<Prefab()> make;
+        if (auto it = TemplatesByName().find(name); it != TemplatesByName().end()) {
+            make = it->second;
+        } else if (auto bought = DecorationTemplatesByName().find(name);
+                   bought != DecorationTemplatesByName().end()) {
+            make = bought->second;
+        }
+        if (!make) {
             Debug::LogError(std::string(kLegendAsset) + ":" + std::to_string(lineNumber) +
                             ": no template called '" + name + "'");
             continue;
         }
-        legend.push_back({colour, it->second()});
+        legend.push_back({colour, make()});
     }
     return legend;
 }

@@ -15,6 +15,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/VerticalLayoutGroup.h"
 #include "game/presentation/UIAnimationManager.h"
+#include "game/presentation/UICustomOffset.h"
 #include "game/round/GamePlayManager.h"
 #include "game/round/MoneyPopup.h"
 #include "game/round/PauseMenu.h"
@@ -22,7 +23,6 @@
 #include "game/round/ShopHud.h"
 #include "game/round/StoryManager.h"
 #include "game/round/TutorialManager.h"
-#include "game/round/TutorialText.h"
 #include "scenes/ShopWidgets.h"
 
 using namespace engine;
@@ -60,12 +60,6 @@ RectTransform* Dimmer(Transform* parent, const std::string& name) {
     return out;
 }
 
-std::string StageCaption(int stage) {
-    if (stage >= StoryManager::BeyondLastStage) return "Beyond the story";
-    if (stage <= 0) return "No stage";
-    return "Stage " + std::to_string(stage) + " goal";
-}
-
 void BuildHud(Transform* canvas, GamePlayManager& round, StoryManager& story, ShopHud& hud) {
     // Clock, top left.
     HudPanel clock =
@@ -99,11 +93,10 @@ void BuildHud(Transform* canvas, GamePlayManager& round, StoryManager& story, Sh
     RectTransform* progress = SlicedPanel(canvas, "StoryProgressElement", "ui_panel_dark", 3.0f);
     progress->Place({0.5f, 1}, {0, -30}, {600, 150}, {0.5f, 1});
     Icon(progress->transform(), "icon_star", {0, 0.5f}, {58, 0}, 4.0f);
-    Text* caption =
-        Label(progress->transform(), "Caption", StageCaption(StoryManager::CurrentStage), 32,
-              TextAnchor::UpperLeft, kLight);
+    Text* caption = Label(progress->transform(), "Caption", "", 32, TextAnchor::UpperLeft, kLight);
     caption->rectTransform()->set_offsetMin({108, 0});
     caption->rectTransform()->set_offsetMax({-24, -18});
+    hud.StageCaption = caption;
     Text* progressText =
         Label(progress->transform(), "Progress", "0/0", 44, TextAnchor::UpperRight, kLight);
     progressText->fontStyle = Text::FontStyle::Bold;
@@ -142,7 +135,7 @@ void BuildHud(Transform* canvas, GamePlayManager& round, StoryManager& story, Sh
     popup->texts.push_back(popupText);
     hud.moneyPopup = popup;
 
-    Text* keys = Label(canvas, "PauseHint", "Esc / Start: pause", 28, TextAnchor::LowerLeft,
+    Text* keys = Label(canvas, "PauseHint", "@HudPauseHint", 28, TextAnchor::LowerLeft,
                        Color(kLight.r, kLight.g, kLight.b, 0.8f));
     keys->rectTransform()->set_offsetMin({40, 24});
     hud.PauseHint = keys->gameObject();
@@ -155,7 +148,8 @@ void BuildPauseMenu(Transform* canvas, GamePlayManager& round, PauseMenu& pause)
     RectTransform* menu = Dimmer(canvas, "PauseMenu");
     RectTransform* panel = SlicedPanel(menu->transform(), "PausePanel", "ui_panel");
     panel->Place({0.5f, 0.5f}, {0, 0}, {640, 580});
-    Text* title = Label(panel->transform(), "Title", "Paused", 64, TextAnchor::UpperCenter, kInk);
+    Text* title =
+        Label(panel->transform(), "Title", "@PauseTitle", 64, TextAnchor::UpperCenter, kInk);
     title->fontStyle = Text::FontStyle::Bold;
     title->rectTransform()->set_offsetMax({0, -56});
     // The buttons stack in the middle; "End the day" takes its place on an endless day only.
@@ -167,25 +161,26 @@ void BuildPauseMenu(Transform* canvas, GamePlayManager& round, PauseMenu& pause)
     stack->childForceExpandWidth = false;
     stack->childForceExpandHeight = false;
     pause.ResumeButton =
-        MenuButton(buttons->transform(), "ResumeButton", "Resume", {0, 0}, {420, 110});
+        MenuButton(buttons->transform(), "ResumeButton", "@PauseResume", {0, 0}, {420, 110});
     pause.EndDayButton =
-        MenuButton(buttons->transform(), "EndDayButton", "End the day", {0, 0}, {420, 110});
-    pause.QuitButton = MenuButton(buttons->transform(), "QuitButton", "Quit", {0, 0}, {420, 110});
+        MenuButton(buttons->transform(), "EndDayButton", "@PauseEndDay", {0, 0}, {420, 110});
+    pause.QuitButton =
+        MenuButton(buttons->transform(), "QuitButton", "@PauseQuit", {0, 0}, {420, 110});
 
     RectTransform* confirm = Dimmer(menu->transform(), "QuitQuestion");
     RectTransform* box = SlicedPanel(confirm->transform(), "QuestionPanel", "ui_panel_dark");
     box->Place({0.5f, 0.5f}, {0, 0}, {820, 440});
-    Text* ask =
-        Label(box->transform(), "Question", "Leave the shop?", 56, TextAnchor::UpperCenter, kLight);
+    Text* ask = Label(box->transform(), "Question", "@PauseQuitQuestion", 56,
+                      TextAnchor::UpperCenter, kLight);
     ask->fontStyle = Text::FontStyle::Bold;
     ask->rectTransform()->set_offsetMax({0, -60});
-    Text* note = Label(box->transform(), "Note", "Today's money will be lost.", 36,
-                       TextAnchor::MiddleCenter, kLight);
+    Text* note =
+        Label(box->transform(), "Note", "@PauseQuitNote", 36, TextAnchor::MiddleCenter, kLight);
     note->rectTransform()->set_offsetMin({0, 40});
     pause.ConfirmQuitButton =
-        MenuButton(box->transform(), "ConfirmQuitButton", "Quit", {-180, -120}, {320, 100});
+        MenuButton(box->transform(), "ConfirmQuitButton", "@PauseQuit", {-180, -120}, {320, 100});
     pause.ConfirmBackButton =
-        MenuButton(box->transform(), "ConfirmBackButton", "Stay", {180, -120}, {320, 100});
+        MenuButton(box->transform(), "ConfirmBackButton", "@PauseStay", {180, -120}, {320, 100});
     pause.ConfirmPanel = confirm->gameObject();
     confirm->gameObject()->SetActive(false);
 
@@ -211,19 +206,19 @@ void BuildResults(Transform* canvas, GamePlayManager& round, StoryManager& story
     RectTransform* screen = SlicedPanel(canvas, "ResultsScreen", "ui_panel");
     screen->Place({0.5f, 0.5f}, {0, 0}, {1040, 900});
     Text* title =
-        Label(screen->transform(), "Title", "Closing time!", 64, TextAnchor::UpperCenter, kInk);
+        Label(screen->transform(), "Title", "@ResultsTitle", 64, TextAnchor::UpperCenter, kInk);
     title->fontStyle = Text::FontStyle::Bold;
     title->rectTransform()->set_offsetMax({0, -56});
 
     Text* served =
-        ResultRow(screen->transform(), "Customers", "icon_customer", "Customers served", 230);
-    Text* earned = ResultRow(screen->transform(), "Money", "icon_coin", "Money earned", 130);
-    Text* total = ResultRow(screen->transform(), "Total", "icon_shop", "Money in the shop", 30);
+        ResultRow(screen->transform(), "Customers", "icon_customer", "@ResultsCustomers", 230);
+    Text* earned = ResultRow(screen->transform(), "Money", "icon_coin", "@ResultsMoney", 130);
+    Text* total = ResultRow(screen->transform(), "Total", "icon_shop", "@ResultsTotal", 30);
 
     RectTransform* moodRow = RectTransform::Create("Mood", screen);
     moodRow->Place({0.5f, 0.5f}, {0, -70}, {800, 90});
     Icon(moodRow->transform(), "icon_mood", {0, 0.5f}, {40, 0}, 4.0f);
-    Label(moodRow->transform(), "Caption", "Customers' mood", 42, TextAnchor::MiddleLeft, kInk)
+    Label(moodRow->transform(), "Caption", "@ResultsMood", 42, TextAnchor::MiddleLeft, kInk)
         ->rectTransform()
         ->set_offsetMin({100, 0});
     Slider* mood = Bar(moodRow->transform(), "MoodSlider", {1, 0.5f}, {-135, 0}, {270, 40});
@@ -233,8 +228,8 @@ void BuildResults(Transform* canvas, GamePlayManager& round, StoryManager& story
     goal->rectTransform()->Place({0.5f, 0.5f}, {0, -180}, {900, 80});
 
     Button* retry =
-        MenuButton(screen->transform(), "RetryButton", "Retry", {-210, -330}, {360, 110});
-    Button* ok = MenuButton(screen->transform(), "OkButton", "OK", {210, -330}, {360, 110});
+        MenuButton(screen->transform(), "RetryButton", "@ResultsRetry", {-210, -330}, {360, 110});
+    Button* ok = MenuButton(screen->transform(), "OkButton", "@ResultsOk", {210, -330}, {360, 110});
     retry->set_interactable(false);
     ok->set_interactable(false);
 
@@ -256,8 +251,7 @@ void BuildTutorialPanel(Transform* canvas, TutorialManager& tutorials,
     RectTransform* root = Dimmer(canvas, "TutorialPanel");
     RectTransform* board = SlicedPanel(root->transform(), "Board", "ui_panel_dark");
     board->Place({0.5f, 0.5f}, {0, 0}, {1240, 740});
-    Label(board->transform(), "Heading", TranslateTutorialText("@TutorialHeading"), 52,
-          TextAnchor::UpperCenter, kLight)
+    Label(board->transform(), "Heading", "@TutorialHeading", 52, TextAnchor::UpperCenter, kLight)
         ->rectTransform()
         ->set_offsetMax({0, -56});
     const char* icons[] = {"icon_flask", "icon_clock", "icon_customer", "icon_coin",
@@ -268,16 +262,15 @@ void BuildTutorialPanel(Transform* canvas, TutorialManager& tutorials,
         const bool main = i == 8 || i == 9 || (i >= 13 && i <= 15) || i == 17;
         entry->Place({0.5f, 0.5f}, {0, main ? 90.0f : -80.0f}, {1040, 160});
         Icon(entry->transform(), icons[i % 7], {0, 0.5f}, {40, 0}, 4.0f);
-        Text* t = Label(entry->transform(), "Text",
-                        TranslateTutorialText("@TutorialEntry" + std::to_string(i)), main ? 42 : 34,
-                        TextAnchor::MiddleLeft, kLight);
+        Text* t = Label(entry->transform(), "Text", "@TutorialEntry" + std::to_string(i),
+                        main ? 42 : 34, TextAnchor::MiddleLeft, kLight);
         t->rectTransform()->set_offsetMin({110, 0});
         entry->gameObject()->SetActive(false);
         tutorials.ContentEntries.push_back(entry->gameObject());
     }
     // Not called "OkButton": that name is the results screen's, which the round manager selects.
-    Button* ok = MenuButton(board->transform(), "TutorialOkButton",
-                            TranslateTutorialText("@TutorialOk"), {0, -270}, {360, 110});
+    Button* ok =
+        MenuButton(board->transform(), "TutorialOkButton", "@TutorialOk", {0, -270}, {360, 110});
     tutorials.AniMan = &animations;
     tutorials.TutorialPanel = root->gameObject();
     tutorials.OkButton = ok;
@@ -308,6 +301,15 @@ void BuildShopInterface(GamePlayManager& round, StoryManager& story, TutorialMan
     round.StoryMan = &story;
 
     BuildHud(canvas, round, story, *hud);
+    // A television's safe area on the PlayStation: the corner panels come in by 5 % a side.
+    auto* safeArea = controls->AddComponent<UICustomOffset>();
+    safeArea->UIParentName = "Canvas";
+    safeArea->horizontalOffset = 96;
+    safeArea->verticalOffset = 54;
+    safeArea->UpperLeftElements = {"TimePanel", "MapClock", "CustomerCountPanel"};
+    safeArea->UpperRightElements = {"MoneyPanel", "MoneyPopupStart", "MoneyPopupEnd", "MoneyPopup"};
+    safeArea->UpperCenterElements = {"StoryProgressElement"};
+    safeArea->LowerLeftElements = {"PauseHint"};
     BuildResults(canvas, round, story, *results);
     BuildPauseMenu(canvas, round, *pause);
     BuildTutorialPanel(canvas, tutorials, animations);

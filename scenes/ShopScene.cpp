@@ -14,6 +14,7 @@
 #include "game/core/ColorManager.h"
 #include "game/core/GameSettings.h"
 #include "game/core/SaveFileManager.h"
+#include "game/menus/LocaLanguages.h"
 #include "game/presentation/UIAnimationManager.h"
 #include "game/round/CameraController.h"
 #include "game/round/GamePlayManager.h"
@@ -25,6 +26,7 @@
 #include "scenes/FloorScene.h"
 #include "scenes/PlayerPrefab.h"
 #include "scenes/ShopInterface.h"
+#include "scenes/VersusScene.h"
 
 using namespace engine;
 
@@ -134,10 +136,13 @@ void BuildShopScene(Scene& scene) {
         std::max(floor.height * 0.5f, floor.width * 0.5f / (16.0f / 9.0f)) + 1.2f;
     AddCustomersAndEnemies(scene, floor);
 
+    // Every label of the day follows the player's language.
+    CreateLocaManager();
     auto* animations = GameObject::Create("UIAnimationManager")->AddComponent<UIAnimationManager>();
     auto* tutorials = GameObject::Create("TutorialManager")->AddComponent<TutorialManager>();
     auto* story = GameObject::Create("StoryManager")->AddComponent<StoryManager>();
     BuildShopInterface(*round, *story, *tutorials, *animations);
+    AddVersusManager(*round, floor);
     // --autoplay: bots play every player; a headless run ends after the day's result line.
     if (LaunchOptions::Current().autoplay) {
         BotCrew::Add()->QuitWhenDone = LaunchOptions::Current().headless;

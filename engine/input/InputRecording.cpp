@@ -30,9 +30,33 @@ bool ParseNumber(std::string_view s, N& out) {
     return !s.empty() && ec == std::errc() && end == s.data() + s.size();
 }
 
+// Pads, fingers and mouse buttons are numbered from 0; a recording never names more than a
+// few, and the replay counts on one more than any number still being an int.
+constexpr int kLargestNumber = 1000000;
+
+const char* NumberedThing(InputEvent::Type type) {
+    using T = InputEvent::Type;
+    switch (type) {
+        case T::MouseButton:
+            return "mouse button";
+        case T::TouchDown:
+        case T::TouchMove:
+        case T::TouchUp:
+            return "finger";
+        case T::PadAdded:
+        case T::PadRemoved:
+        case T::PadButton:
+        case T::PadAxis:
+            return "pad";
+        default:
+            return nullptr;
+    }
+}
+
 std::string_view Trim(std::string_view s) {
     while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
-    while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r')) s.remove_suffix(1);
+    while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r'))
+        s.remove_suffix(1);
     return s;
 }
 }  // namespace
@@ -53,23 +77,27 @@ std::optional<InputRecording> InputRecording::Parse(std::string_view text, std::
         ++lineNo;
         if (line.empty() || line.front() == '#') continue;
         if (!started) {
-            if (line != kFirstLine) return fail("not an input recording (it must start with \"" +
-                                                std::string(kFirstLine) + "\")");
+            if (line != kFirstLine)
+                return fail("not an input recording (it must start with \"" +
+                            std::string(kFirstLine) + "\")");
             started = true;
             continue;
         }
         size_t sp = line.find(' ');
         std::string_view word = line.substr(0, sp);
-        std::string_view rest = sp == std::string_view::npos ? std::string_view() : Trim(line.substr(sp + 1));
+        std::string_view rest =
+            sp == std::string_view::npos ? std::string_view() : Trim(line.substr(sp + 1));
         if (ended) return fail("nothing may follow the end line");
         if (word == "seed") {
             std::uint32_t seed = 0;
-            if (!ParseNumber(rest, seed)) return fail("the seed must be a whole number from 0 to 4294967295");
+            if (!ParseNumber(rest, seed))
+                return fail("the seed must be a whole number from 0 to 4294967295");
             rec.seed = seed;
         } else if (word == "scene") {
             rec.scene = std::string(rest);
         } else if (word == "end") {
-            if (!ParseNumber(rest, rec.frames) || rec.frames < 0) return fail("the end needs a frame number");
+            if (!ParseNumber(rest, rec.frames) || rec.frames < 0)
+                return fail("the end needs a frame number");
             if (!rec.events.empty() && rec.events.back().frame > rec.frames) {
                 return fail("the run ends before its last event");
             }
@@ -87,6 +115,11 @@ std::optional<InputRecording> InputRecording::Parse(std::string_view text, std::
             std::string why;
             auto e = ParseInputEvent(rest, &why);
             if (!e) return fail(why);
+            if (const char* what = NumberedThing(e->type);
+                what && (e->index < 0 || e->index > kLargestNumber)) {
+                return fail("the " + std::string(what) + " number " + std::to_string(e->index) +
+                            " is out of range (0 to " + std::to_string(kLargestNumber) + ")");
+            }
             rec.events.push_back({frame, std::move(*e)});
         }
     }

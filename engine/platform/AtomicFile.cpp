@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <ctime>
@@ -46,28 +47,61 @@ bool WriteAll(int fd, const char* data, size_t size) {
 }  // namespace
 
 AtomicFile::ReadResult AtomicFile::Read(const std::string& path, std::string& out,
-                                        std::string* error) {
+                                        std::string* error, size_t maxBytes) {
     out.clear();
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    // O_NONBLOCK: opening a fifo for reading would otherwise wait for a writer.
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) {
         if (errno == ENOENT) return ReadResult::Missing;
         SetError(error, "can't open " + path, errno);
         return ReadResult::Failed;
     }
-    char buf[16384];
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) {
+        const int err = errno;
+        ::close(fd);
+        SetError(error, "can't read " + path, err);
+        return ReadResult::Failed;
+    }
+    if (!S_ISREG(st.st_mode)) {
+        ::close(fd);
+        if (error) *error = path + " is not a regular file";
+        return ReadResult::NotRegular;
+    }
+    auto tooLarge = [&] {
+        ::close(fd);
+        out.clear();
+        out.shrink_to_fit();
+        if (error) {
+            *error = path + " is larger than " + std::to_string(maxBytes >> 20) + " MiB";
+        }
+        return ReadResult::TooLarge;
+    };
+    if (st.st_size < 0 || static_cast<unsigned long long>(st.st_size) > maxBytes) return tooLarge();
+    // One buffer of the file's size (and one byte more, to see a file that grew meanwhile).
+    const size_t expected = static_cast<size_t>(st.st_size);
+    out.resize(expected + 1);
+    size_t got = 0;
     while (true) {
-        ssize_t n = ::read(fd, buf, sizeof buf);
+        if (got == out.size()) {
+            if (out.size() > maxBytes) return tooLarge();
+            out.resize(std::min(maxBytes + 1, out.size() * 2));
+        }
+        ssize_t n = ::read(fd, out.data() + got, out.size() - got);
         if (n < 0) {
             if (errno == EINTR) continue;
-            int err = errno;
+            const int err = errno;
             ::close(fd);
+            out.clear();
             SetError(error, "can't read " + path, err);
             return ReadResult::Failed;
         }
         if (n == 0) break;
-        out.append(buf, static_cast<size_t>(n));
+        got += static_cast<size_t>(n);
     }
     ::close(fd);
+    if (got > maxBytes) return tooLarge();
+    out.resize(got);
     return ReadResult::Ok;
 }
 

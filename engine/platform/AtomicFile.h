@@ -9,10 +9,17 @@ namespace engine {
 // flushed too, so after a crash at any moment the path holds either the old or the new bytes.
 class AtomicFile {
 public:
-    enum class ReadResult { Ok, Missing, Failed };
+    // Failed: the file is there but could not be read (no permission, an I/O error).
+    // NotRegular: a directory, a fifo, a device (or a link to one): never read, since a fifo
+    // would block and a device may never end. TooLarge: more than `maxBytes`.
+    enum class ReadResult { Ok, Missing, Failed, NotRegular, TooLarge };
 
-    // Reads the whole file into `out`. On Failed, `error` says why.
-    static ReadResult Read(const std::string& path, std::string& out, std::string* error = nullptr);
+    static constexpr size_t kMaxReadBytes = size_t{256} << 20;
+
+    // Reads the whole regular file into `out`, in one pass into a buffer of its size. On
+    // anything but Ok, `error` says why.
+    static ReadResult Read(const std::string& path, std::string& out, std::string* error = nullptr,
+                           size_t maxBytes = kMaxReadBytes);
 
     // Replaces the file's content with `bytes`. On failure the old file is untouched, the
     // temporary file is removed and `error` says why.

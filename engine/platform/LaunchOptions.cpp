@@ -23,6 +23,8 @@ std::string LaunchOptions::Describe() const {
     if (players) add("players " + std::to_string(*players));
     if (mode) add("mode " + std::to_string(*mode));
     if (autoplay) add("autoplay");
+    if (!store.empty()) add("store " + store);
+    if (!devicePlatform.empty()) add("device platform " + devicePlatform);
     return out;
 }
 

@@ -22,6 +22,8 @@ struct LaunchOptions {
     std::optional<int> players;  // --players N: how many players take part, 1 to 4
     std::optional<int> mode;     // --mode M: the game mode number, -1 to 3
     bool autoplay = false;       // --autoplay: bots play every enabled player
+    std::string store;           // --store NAME: the target store the run acts as ("" = build's)
+    std::string devicePlatform;  // --device-platform NAME: the device kind ("" = build's)
 
     // "stage 3, players 2, mode 2, autoplay": what was asked for; empty when nothing was.
     std::string Describe() const;

@@ -1,6 +1,13 @@
 #include "engine/platform/PlayerPrefs.h"
 
+#include <fcntl.h>
+#include <stdio.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
+#include <ctime>
 #include <filesystem>
 
 #include "engine/core/Debug.h"
@@ -23,6 +30,7 @@ struct Store {
     bool memoryOnly = false;
     bool dirty = false;  // changed since the last load or save
     bool exitHookInstalled = false;
+    std::string problem;  // what was wrong with the files at the last load
 };
 
 Store& S() {
@@ -56,23 +64,92 @@ void InstallExitHook() {
     std::atexit(SaveAtExit);
 }
 
-// Reads one file of the store; true with `out` filled when it is whole.
-bool LoadFile(const std::string& path, PrefsValues& out, bool& existed) {
-    std::string text, error;
-    existed = false;
-    switch (AtomicFile::Read(path, text, &error)) {
+std::string NameOf(const std::string& path) {
+    const size_t slash = path.find_last_of('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+// What one file of the store holds.
+struct Examined {
+    enum class State { Missing, Good, Damaged, Unreadable };
+    State state = State::Missing;
+    bool regular = false;  // a regular file (so its bytes can be kept by a link)
+    std::string bytes;     // what it holds, when it could be read
+    std::string why;       // for Damaged and Unreadable
+};
+
+// Reads `path`; with `values`, a good file's values land there, otherwise it is only checked.
+Examined Examine(const std::string& path, PrefsValues* values) {
+    Examined e;
+    std::string error;
+    switch (AtomicFile::Read(path, e.bytes, &error)) {
         case AtomicFile::ReadResult::Missing:
-            return false;
+            return e;
         case AtomicFile::ReadResult::Failed:
-            existed = true;
-            Debug::LogWarning("PlayerPrefs: " + error);
-            return false;
+            e.state = Examined::State::Unreadable;
+            e.why = error;
+            return e;
+        case AtomicFile::ReadResult::NotRegular:
+            e.state = Examined::State::Damaged;
+            e.why = NameOf(path) + " is not a regular file";
+            return e;
+        case AtomicFile::ReadResult::TooLarge:
+            e.state = Examined::State::Damaged;
+            e.regular = true;
+            e.why = NameOf(path) + " is too large (" + error + ")";
+            return e;
         case AtomicFile::ReadResult::Ok:
             break;
     }
-    existed = true;
-    if (PrefsFile::Decode(text, out, error)) return true;
-    Debug::LogWarning("PlayerPrefs: " + path + " is damaged (" + error + ")");
+    e.regular = true;
+    const bool good =
+        values ? PrefsFile::Decode(e.bytes, *values, error) : PrefsFile::Check(e.bytes, error);
+    if (good) {
+        e.state = Examined::State::Good;
+    } else {
+        e.state = Examined::State::Damaged;
+        e.why = NameOf(path) + " is damaged (" + error + ")";
+    }
+    return e;
+}
+
+// A name next to `path`: path.damaged-YYYYMMDD-HHMMSS, with -N added for the N-th try.
+std::string AsideName(const std::string& path, int attempt) {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    ::localtime_r(&now, &local);
+    char stamp[32];
+    std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
+    std::string name = path + ".damaged-" + stamp;
+    if (attempt > 1) name += "-" + std::to_string(attempt);
+    return name;
+}
+
+// Keeps what is at `path` under a dated name next to it, so that writing `path` loses
+// nothing: a regular file gets a second name (a hard link, or a copy where the file system has
+// no links), anything else is moved. Never replaces a file already there.
+bool KeepAside(const std::string& path, const Examined& e, std::string& aside, std::string& error) {
+    for (int attempt = 1; attempt <= 100; ++attempt) {
+        aside = AsideName(path, attempt);
+        int rc = 0;
+        if (e.regular) {
+            rc = ::link(path.c_str(), aside.c_str());
+            if (rc != 0 && errno != EEXIST && !e.bytes.empty()) {
+                std::error_code ec;
+                if (std::filesystem::exists(aside, ec)) continue;
+                return AtomicFile::Write(aside, e.bytes, &error);
+            }
+        }
+        if (!e.regular || (rc != 0 && errno != EEXIST)) {
+            rc = ::renameat2(AT_FDCWD, path.c_str(), AT_FDCWD, aside.c_str(), RENAME_NOREPLACE);
+        }
+        if (rc == 0) return true;
+        if (errno != EEXIST) {
+            error = "can't keep it as " + aside + ": " + std::strerror(errno);
+            return false;
+        }
+    }
+    error = "no free name to keep it under";
     return false;
 }
 
@@ -82,25 +159,55 @@ void EnsureLoaded() {
     s.loaded = true;
     s.dirty = false;
     s.values.clear();
+    s.problem.clear();
     s.source = PrefsSource::Nothing;
     if (s.memoryOnly) return;
     InstallExitHook();
-    bool mainExisted = false, backupExisted = false;
-    if (LoadFile(PlayerPrefs::FilePath(), s.values, mainExisted)) {
+    using State = Examined::State;
+    const std::string mainPath = PlayerPrefs::FilePath(), backupPath = PlayerPrefs::BackupPath();
+    const Examined main = Examine(mainPath, &s.values);
+    if (main.state == State::Good) {
         s.source = PrefsSource::MainFile;
         return;
     }
-    if (LoadFile(PlayerPrefs::BackupPath(), s.values, backupExisted)) {
+    s.values.clear();
+    const Examined backup = Examine(backupPath, &s.values);
+    if (backup.state == State::Good) {
         s.source = PrefsSource::Backup;
-        if (mainExisted) {
-            Debug::LogWarning("PlayerPrefs: using the backup " + PlayerPrefs::BackupPath());
+        if (main.state == State::Missing) {
+            Debug::LogWarning("PlayerPrefs: " + NameOf(mainPath) +
+                              " is missing; using the backup " + backupPath);
+            return;
         }
-        return;
+        s.problem = main.why + "; using the backup " + NameOf(backupPath);
+    } else {
+        s.values.clear();
+        if (main.state == State::Missing && backup.state == State::Missing) return;
+        std::string problem = main.state == State::Missing ? "" : main.why;
+        if (backup.state != State::Missing) {
+            problem += (problem.empty() ? "" : "; ") + backup.why;
+        }
+        // Nothing whole: every line that still reads, from the newer file that has any.
+        for (const Examined* e : {&main, &backup}) {
+            if (e->bytes.empty() || e->state != State::Damaged) continue;
+            PrefsValues salvaged;
+            int lost = 0;
+            if (PrefsFile::Salvage(e->bytes, salvaged, lost) && !salvaged.empty()) {
+                s.values = std::move(salvaged);
+                s.source = PrefsSource::Salvaged;
+                problem += "; salvaged " + std::to_string(s.values.size()) + " entries from " +
+                           NameOf(e == &main ? mainPath : backupPath) + " (" +
+                           std::to_string(lost) + " lines unreadable)";
+                break;
+            }
+        }
+        if (s.source == PrefsSource::Nothing) problem += "; nothing could be read";
+        s.problem = problem;
     }
-    if (mainExisted || backupExisted) {
-        Debug::LogError("PlayerPrefs: no readable preferences in " + PlayerPrefs::Directory() +
-                        "; starting empty");
+    if (main.state == State::Unreadable) {
+        s.problem += "; saving is off until " + NameOf(mainPath) + " can be read";
     }
+    Debug::LogError("PlayerPrefs: " + s.problem);
 }
 
 void Put(const std::string& key, PrefsValue value) {
@@ -181,34 +288,53 @@ bool PlayerPrefs::Save() {
     Store& s = S();
     if (s.memoryOnly) return true;
     const std::string content = PrefsFile::Encode(s.values);
-    const std::string path = FilePath();
+    const std::string path = FilePath(), backupPath = BackupPath();
     std::error_code ec;
     std::filesystem::create_directories(Directory(), ec);
     if (ec) {
         Debug::LogError("PlayerPrefs: can't create " + Directory() + ": " + ec.message());
         return false;
     }
-    std::string current, error;
-    const AtomicFile::ReadResult read = AtomicFile::Read(path, current, &error);
-    if (read == AtomicFile::ReadResult::Ok && current == content) {
+    using State = Examined::State;
+    const Examined main = Examine(path, nullptr);
+    if (main.state == State::Good && main.bytes == content) {
         s.dirty = false;  // the file already says this: leave it alone
         return true;
     }
-    // The file about to be replaced becomes the backup, if it is a good one; a damaged file
-    // never replaces a good backup.
-    PrefsValues previous;
-    if (read == AtomicFile::ReadResult::Ok && PrefsFile::Decode(current, previous, error)) {
-        if (!AtomicFile::Write(BackupPath(), current, &error)) {
-            Debug::LogError("PlayerPrefs: couldn't save: " + error);
+    // Never write over a file that did not load: what only it holds would be gone.
+    if (main.state == State::Unreadable) {
+        Debug::LogError("PlayerPrefs: not saving, " + main.why + "; it is left as it is");
+        return false;
+    }
+    std::string error, aside;
+    if (main.state == State::Damaged) {
+        if (!KeepAside(path, main, aside, error)) {
+            Debug::LogError("PlayerPrefs: not saving over " + main.why + ": " + error);
             return false;
         }
+        Debug::LogWarning("PlayerPrefs: " + main.why + "; kept it as " + aside);
+    }
+    // The file about to be replaced becomes the backup when it is a good one; a damaged backup
+    // is kept aside first. A backup that can't be written does not stop the save.
+    if (main.state == State::Good) {
+        const Examined backup = Examine(backupPath, nullptr);
+        std::string problem;
+        if (backup.state == State::Unreadable ||
+            (backup.state == State::Damaged && !backup.regular)) {
+            problem = backup.why;
+        } else if (backup.state == State::Damaged && !KeepAside(backupPath, backup, aside, error)) {
+            problem = backup.why + ", " + error;
+        } else if (!AtomicFile::Write(backupPath, main.bytes, &error)) {
+            problem = error;
+        }
+        if (!problem.empty()) Debug::LogWarning("PlayerPrefs: saving without a backup: " + problem);
     }
     if (!AtomicFile::Write(path, content, &error)) {
         Debug::LogError("PlayerPrefs: couldn't save: " + error);
         return false;
     }
     AtomicFile::RemoveStaleTemporaries(path, kStaleTemporarySeconds);
-    AtomicFile::RemoveStaleTemporaries(BackupPath(), kStaleTemporarySeconds);
+    AtomicFile::RemoveStaleTemporaries(backupPath, kStaleTemporarySeconds);
     s.dirty = false;
     return true;
 }
@@ -241,12 +367,18 @@ PrefsSource PlayerPrefs::LoadedFrom() {
     return S().source;
 }
 
+std::string PlayerPrefs::LoadProblem() {
+    EnsureLoaded();
+    return S().problem;
+}
+
 void PlayerPrefs::UseMemoryOnly() {
     S().memoryOnly = true;
     S().values.clear();
     S().loaded = true;
     S().dirty = false;
     S().source = PrefsSource::Nothing;
+    S().problem.clear();
 }
 
 }  // namespace engine

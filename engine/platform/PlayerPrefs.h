@@ -7,8 +7,9 @@ namespace engine {
 
 enum class PrefsType { None, String, Int, Float };
 
-// Where the values in memory came from at the last load.
-enum class PrefsSource { Nothing, MainFile, Backup };
+// Where the values in memory came from at the last load. Salvaged: from the lines of a damaged
+// file that still read.
+enum class PrefsSource { Nothing, MainFile, Backup, Salvaged };
 
 // The persistent key-value preferences store: strings, ints and floats by key, kept in one file
 // in the user's data directory. Changes live in memory until Save; a normal end of the program
@@ -17,6 +18,14 @@ enum class PrefsSource { Nothing, MainFile, Backup };
 // Saving is crash-safe: the file is replaced in one step (see AtomicFile), the previous good
 // file is kept as a backup (FilePath() + ".bak") and loaded when the main file is damaged, and
 // a store equal to its file is not written again. The file format is described in PrefsFile.h.
+//
+// No save destroys a file that did not load. Only regular files are read (a fifo, a device or
+// a directory counts as damaged, and so does a file above AtomicFile::kMaxReadBytes). A damaged
+// main file is kept next to it under a dated name (prefs.txt.damaged-YYYYMMDD-HHMMSS) before
+// the save replaces it; with no good backup, the lines of the damaged file that still read are
+// loaded. A main file that exists but can't be read (no permission, an I/O error) is never
+// written over: saves fail until it can be read. A backup that can't be written does not stop
+// a save.
 class PlayerPrefs {
 public:
     static void SetString(const std::string& key, const std::string& value);
@@ -46,6 +55,9 @@ public:
     // Forgets everything in memory and reads the file again.
     static void Reload();
     static PrefsSource LoadedFrom();
+    // What was wrong with the files at the last load, one line; empty when the main file read
+    // as it should (or nothing was stored yet).
+    static std::string LoadProblem();
     // Keeps the store in memory only (tests): nothing is read or written.
     static void UseMemoryOnly();
 };

@@ -6,7 +6,9 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
-#include <vector>
+#include <limits>
+#include <set>
+#include <string_view>
 
 namespace engine {
 
@@ -53,20 +55,75 @@ std::string Hex32(std::uint32_t v) {
     return buf;
 }
 
-std::vector<std::string> SplitTabs(const std::string& line) {
-    std::vector<std::string> parts;
-    size_t start = 0;
-    while (true) {
-        size_t tab = line.find('\t', start);
-        parts.push_back(line.substr(start, tab == std::string::npos ? tab : tab - start));
-        if (tab == std::string::npos) return parts;
-        start = tab + 1;
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+// [-] digits [. digits] [e|E [+|-] digits]; `belowOne` tells whether its size is below 1 (so
+// a value out of a float's range is one too small rather than too large).
+bool IsDecimal(const std::string& s, bool& belowOne) {
+    size_t i = 0;
+    if (i < s.size() && s[i] == '-') ++i;
+    const size_t intStart = i;
+    while (i < s.size() && IsDigit(s[i])) ++i;
+    const size_t intDigits = i - intStart;
+    if (intDigits == 0) return false;
+    // The power of ten of the first non-zero digit, before the exponent.
+    long long order = 0;
+    bool nonZero = false;
+    for (size_t k = intStart; k < intStart + intDigits; ++k) {
+        if (s[k] != '0') {
+            order = static_cast<long long>(intStart + intDigits - k) - 1;
+            nonZero = true;
+            break;
+        }
     }
+    if (i < s.size() && s[i] == '.') {
+        const size_t fracStart = ++i;
+        while (i < s.size() && IsDigit(s[i])) ++i;
+        if (i == fracStart) return false;
+        for (size_t k = fracStart; !nonZero && k < i; ++k) {
+            if (s[k] != '0') {
+                order = -static_cast<long long>(k - fracStart + 1);
+                nonZero = true;
+            }
+        }
+    }
+    long long exponent = 0;
+    if (i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
+        ++i;
+        bool negative = false;
+        if (i < s.size() && (s[i] == '+' || s[i] == '-')) negative = s[i++] == '-';
+        const size_t expStart = i;
+        while (i < s.size() && IsDigit(s[i])) {
+            if (exponent < 1000000) exponent = exponent * 10 + (s[i] - '0');
+            ++i;
+        }
+        if (i == expStart) return false;
+        if (negative) exponent = -exponent;
+    }
+    if (i != s.size()) return false;
+    belowOne = !nonZero || order + exponent < 0;
+    return true;
+}
+
+// The three tab-separated fields of a value line; false when there are not exactly three.
+bool SplitLine(std::string_view line, std::string_view (&f)[3]) {
+    const size_t a = line.find('\t');
+    if (a == std::string_view::npos) return false;
+    const size_t b = line.find('\t', a + 1);
+    if (b == std::string_view::npos || line.find('\t', b + 1) != std::string_view::npos) {
+        return false;
+    }
+    f[0] = line.substr(0, a);
+    f[1] = line.substr(a + 1, b - a - 1);
+    f[2] = line.substr(b + 1);
+    return true;
 }
 
 }  // namespace
 
-unsigned PrefsFile::Crc32(const std::string& bytes) {
+unsigned PrefsFile::Crc32(std::string_view bytes) {
     const auto& t = CrcTable();
     std::uint32_t c = 0xFFFFFFFFu;
     for (unsigned char b : bytes) c = t[(c ^ b) & 0xFF] ^ (c >> 8);
@@ -98,35 +155,41 @@ std::string PrefsFile::Escape(const std::string& raw) {
 }
 
 bool PrefsFile::Unescape(const std::string& s, std::string& out) {
-    out.clear();
-    out.reserve(s.size());
+    return UnescapeInto(s, &out);
+}
+
+bool PrefsFile::UnescapeInto(std::string_view s, std::string* out) {
+    if (out) {
+        out->clear();
+        out->reserve(s.size());
+    }
     for (size_t i = 0; i < s.size(); ++i) {
         const auto c = static_cast<unsigned char>(s[i]);
         if (c < 0x20 || c == 0x7F) return false;  // raw control bytes are never written
         if (c != '\\') {
-            out += s[i];
+            if (out) *out += s[i];
             continue;
         }
         if (++i >= s.size()) return false;
         switch (s[i]) {
             case '\\':
-                out += '\\';
+                if (out) *out += '\\';
                 break;
             case 'n':
-                out += '\n';
+                if (out) *out += '\n';
                 break;
             case 't':
-                out += '\t';
+                if (out) *out += '\t';
                 break;
             case 'r':
-                out += '\r';
+                if (out) *out += '\r';
                 break;
             case 'x': {
                 if (i + 2 >= s.size()) return false;
                 int hi = HexDigit(s[i + 1]);
                 int lo = HexDigit(s[i + 2]);
                 if (hi < 0 || lo < 0) return false;
-                out += static_cast<char>(hi * 16 + lo);
+                if (out) *out += static_cast<char>(hi * 16 + lo);
                 i += 2;
                 break;
             }
@@ -158,12 +221,22 @@ bool PrefsFile::ParseFloat(const std::string& text, float& out) {
         out = v;
         return true;
     }
-    if (text.empty() || text.find("nan") != std::string::npos ||
-        text.find("NAN") != std::string::npos) {
-        return false;
+    if (text == "inf" || text == "-inf") {
+        out = text[0] == '-' ? -std::numeric_limits<float>::infinity()
+                             : std::numeric_limits<float>::infinity();
+        return true;
     }
+    // Otherwise a plain decimal: [-] digits [. digits] [e|E [+|-] digits]. from_chars would
+    // take "NaN", "INFINITY" and ".5" as well; those are not the format.
+    bool belowOne = false;
+    if (!IsDecimal(text, belowOne)) return false;
     float v = 0;
     auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
+    if (ec == std::errc::result_out_of_range && belowOne) {
+        // Too small for a float: the nearest float is zero.
+        out = text[0] == '-' ? -0.0f : 0.0f;
+        return true;
+    }
     if (ec != std::errc() || end != text.data() + text.size()) return false;
     out = v;
     return true;
@@ -193,6 +266,60 @@ std::string PrefsFile::Encode(const PrefsValues& values) {
 }
 
 bool PrefsFile::Decode(const std::string& text, PrefsValues& out, std::string& error) {
+    return DecodeInto(text, &out, error);
+}
+
+bool PrefsFile::Check(std::string_view text, std::string& error) {
+    return DecodeInto(text, nullptr, error);
+}
+
+bool PrefsFile::ParseLine(std::string_view line, std::string* key, PrefsValue* value,
+                          std::string& why) {
+    std::string_view f[3];
+    if (!SplitLine(line, f) || f[0].size() != 1) {
+        why = "not a type, a key and a value";
+        return false;
+    }
+    if (!UnescapeInto(f[1], key)) {
+        why = "bad escape in the key";
+        return false;
+    }
+    const std::string text(f[2].size() <= 64 ? f[2] : std::string_view());
+    switch (f[0][0]) {
+        case 's': {
+            std::string* s = nullptr;
+            if (value) s = &value->emplace<std::string>();
+            if (!UnescapeInto(f[2], s)) {
+                why = "bad escape in the value";
+                return false;
+            }
+            return true;
+        }
+        case 'i': {
+            int i = 0;
+            if (f[2].size() > 64 || !ParseInt(text, i)) {
+                why = "not a whole number";
+                return false;
+            }
+            if (value) *value = i;
+            return true;
+        }
+        case 'f': {
+            float x = 0;
+            if (f[2].size() > 64 || !ParseFloat(text, x)) {
+                why = "not a number";
+                return false;
+            }
+            if (value) *value = x;
+            return true;
+        }
+        default:
+            why = "unknown type '" + std::string(f[0]) + "'";
+            return false;
+    }
+}
+
+bool PrefsFile::DecodeInto(std::string_view text, PrefsValues* out, std::string& error) {
     if (text.empty()) {
         error = "the file is empty";
         return false;
@@ -202,12 +329,12 @@ bool PrefsFile::Decode(const std::string& text, PrefsValues& out, std::string& e
         return false;
     }
     // The checksum line is the last line.
-    size_t lastStart = text.rfind('\n', text.size() - 2);
+    size_t lastStart = text.size() >= 2 ? text.rfind('\n', text.size() - 2) : std::string::npos;
     lastStart = lastStart == std::string::npos ? 0 : lastStart + 1;
-    const std::string last = text.substr(lastStart, text.size() - 1 - lastStart);
-    const std::string body = text.substr(0, lastStart);
+    const std::string_view last = text.substr(lastStart, text.size() - 1 - lastStart);
+    const std::string_view body = text.substr(0, lastStart);
     std::uint32_t stored = 0;
-    if (last.rfind(kChecksumTag, 0) != 0 || !ParseHex32(last.substr(6), stored)) {
+    if (last.substr(0, 6) != kChecksumTag || !ParseHex32(std::string(last.substr(6)), stored)) {
         error = "the checksum line is missing";
         return false;
     }
@@ -220,10 +347,11 @@ bool PrefsFile::Decode(const std::string& text, PrefsValues& out, std::string& e
         error = "the header line is missing";
         return false;
     }
-    const std::string header = body.substr(0, eol);
+    const std::string_view header = body.substr(0, eol);
     const std::string magic = std::string(kMagic) + " ";
     int version = 0;
-    if (header.rfind(magic, 0) != 0 || !ParseInt(header.substr(magic.size()), version)) {
+    if (header.substr(0, magic.size()) != magic || header.size() - magic.size() > 16 ||
+        !ParseInt(std::string(header.substr(magic.size())), version)) {
         error = "not a preferences file";
         return false;
     }
@@ -233,41 +361,62 @@ bool PrefsFile::Decode(const std::string& text, PrefsValues& out, std::string& e
         return false;
     }
     PrefsValues values;
+    std::set<std::string> keys;  // when only checking
     size_t pos = eol + 1;
     int lineNo = 1;
     while (pos < body.size()) {
         ++lineNo;
-        size_t end = body.find('\n', pos);
-        const std::string line = body.substr(pos, end - pos);
+        const size_t end = body.find('\n', pos);
+        const std::string_view line = body.substr(pos, end - pos);
         pos = end + 1;
-        auto bad = [&](const std::string& why) {
+        std::string key, why;
+        PrefsValue v;
+        if (!ParseLine(line, &key, out ? &v : nullptr, why)) {
             error = "line " + std::to_string(lineNo) + ": " + why;
             return false;
-        };
-        std::vector<std::string> f = SplitTabs(line);
-        if (f.size() != 3 || f[0].size() != 1) return bad("not a type, a key and a value");
-        std::string key;
-        if (!Unescape(f[1], key)) return bad("bad escape in the key");
-        if (values.count(key)) return bad("the key appears twice");
-        PrefsValue v;
-        if (f[0] == "s") {
-            std::string s;
-            if (!Unescape(f[2], s)) return bad("bad escape in the value");
-            v = std::move(s);
-        } else if (f[0] == "i") {
-            int i = 0;
-            if (!ParseInt(f[2], i)) return bad("not a whole number");
-            v = i;
-        } else if (f[0] == "f") {
-            float x = 0;
-            if (!ParseFloat(f[2], x)) return bad("not a number");
-            v = x;
-        } else {
-            return bad("unknown type '" + f[0] + "'");
         }
-        values.emplace(std::move(key), std::move(v));
+        const bool fresh = out ? values.emplace(std::move(key), std::move(v)).second
+                               : keys.insert(std::move(key)).second;
+        if (!fresh) {
+            error = "line " + std::to_string(lineNo) + ": the key appears twice";
+            return false;
+        }
     }
-    out = std::move(values);
+    if (out) *out = std::move(values);
+    return true;
+}
+
+bool PrefsFile::Salvage(std::string_view text, PrefsValues& out, int& lost) {
+    out.clear();
+    lost = 0;
+    const std::string magic = std::string(kMagic) + " ";
+    size_t pos = 0;
+    bool first = true;
+    while (pos < text.size()) {
+        const size_t end = text.find('\n', pos);
+        if (end == std::string_view::npos) {
+            ++lost;  // cut short: its value may be cut too
+            break;
+        }
+        const std::string_view line = text.substr(pos, end - pos);
+        pos = end + 1;
+        if (first && line.substr(0, magic.size()) == magic) {
+            first = false;
+            int version = 0;
+            if (line.size() - magic.size() <= 16 &&
+                ParseInt(std::string(line.substr(magic.size())), version) && version != kVersion) {
+                return false;  // another format: its lines may mean something else
+            }
+            continue;
+        }
+        first = false;
+        if (line.empty() || line.substr(0, 6) == kChecksumTag) continue;
+        std::string key, why;
+        PrefsValue v;
+        if (!ParseLine(line, &key, &v, why) || !out.emplace(std::move(key), std::move(v)).second) {
+            ++lost;
+        }
+    }
     return true;
 }
 

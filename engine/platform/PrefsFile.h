@@ -2,6 +2,7 @@
 
 #include <map>
 #include <string>
+#include <string_view>
 #include <variant>
 
 namespace engine {
@@ -31,6 +32,13 @@ public:
     static std::string Encode(const PrefsValues& values);
     // Fills `out` (only on success); on failure `error` says what is wrong.
     static bool Decode(const std::string& text, PrefsValues& out, std::string& error);
+    // Whether Decode would succeed, without building the values.
+    static bool Check(std::string_view text, std::string& error);
+    // What can still be read from a damaged file: every whole line (one that ends in a line
+    // feed) that reads as a value line, the first one of each key. `lost` counts the lines
+    // that did not. False, with nothing read, for a file of another format version, whose
+    // lines may mean something else.
+    static bool Salvage(std::string_view text, PrefsValues& out, int& lost);
 
     // The escaped form of a key or string, as written in the file (one line, no tabs).
     static std::string Escape(const std::string& raw);
@@ -39,7 +47,14 @@ public:
     static bool ParseFloat(const std::string& text, float& out);
     static bool ParseInt(const std::string& text, int& out);
 
-    static unsigned Crc32(const std::string& bytes);
+    static unsigned Crc32(std::string_view bytes);
+
+private:
+    static bool DecodeInto(std::string_view text, PrefsValues* out, std::string& error);
+    static bool UnescapeInto(std::string_view escaped, std::string* out);
+    // One value line; `key` and `value` may be null to only check it.
+    static bool ParseLine(std::string_view line, std::string* key, PrefsValue* value,
+                          std::string& why);
 };
 
 }  // namespace engine

@@ -1,7 +1,10 @@
 #include "engine/render/SpriteAtlas.h"
 
+#include <charconv>
+#include <cmath>
 #include <filesystem>
 #include <optional>
+#include <set>
 #include <sstream>
 
 #include "engine/core/Debug.h"
@@ -9,27 +12,6 @@
 #include "engine/render/RenderSystem.h"
 
 namespace engine {
-
-namespace {
-
-// "border=l,r,t,b": nine-slice insets in pixels.
-bool ParseBorder(const std::string& word, SpriteBorder& out) {
-    static const std::string kKey = "border=";
-    if (word.rfind(kKey, 0) != 0) return false;
-    std::istringstream in(word.substr(kKey.size()));
-    float v[4];
-    char comma = 0;
-    for (int i = 0; i < 4; ++i) {
-        if (i > 0 && (!(in >> comma) || comma != ',')) return false;
-        if (!(in >> v[i])) return false;
-    }
-    std::string rest;
-    if (in >> rest) return false;
-    out = {v[0], v[1], v[2], v[3]};
-    return true;
-}
-
-}  // namespace
 
 std::shared_ptr<SpriteAtlas> SpriteAtlas::Load(const std::string& path, float pixelsPerUnit) {
     RenderSystem& rs = RenderSystem::Current();
@@ -46,78 +28,155 @@ std::shared_ptr<SpriteAtlas> SpriteAtlas::Load(const std::string& path, float pi
     return atlas;
 }
 
-std::shared_ptr<SpriteAtlas> SpriteAtlas::Parse(const std::string& text,
-                                                const std::string& directory,
-                                                const std::string& atlasName, float ppu) {
-    auto atlas = std::make_shared<SpriteAtlas>();
-    atlas->name_ = atlasName;
+namespace {
+
+// A whole word as a finite number: "1.5.5" is no number (reading word by word it would take
+// the next field's place), nor are "nan" and "inf".
+bool ReadNumber(const std::string& word, float& out) {
+    float v = 0;
+    auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), v);
+    if (ec != std::errc() || end != word.data() + word.size() || !std::isfinite(v)) return false;
+    out = v;
+    return true;
+}
+
+// "border=l,r,t,b": nine-slice insets in pixels, each a whole finite number.
+bool ReadBorder(const std::string& word, SpriteBorder& out) {
+    static const std::string kKey = "border=";
+    if (word.rfind(kKey, 0) != 0) return false;
+    float v[4];
+    size_t from = kKey.size();
+    for (int i = 0; i < 4; ++i) {
+        const size_t comma = i < 3 ? word.find(',', from) : word.size();
+        if (comma == std::string::npos || !ReadNumber(word.substr(from, comma - from), v[i])) {
+            return false;
+        }
+        from = comma + 1;
+    }
+    out = {v[0], v[1], v[2], v[3]};
+    return true;
+}
+
+std::string WriteNumber(float v) {
+    char buf[32];
+    auto [end, ec] = std::to_chars(buf, buf + sizeof buf, v);
+    return std::string(buf, ec == std::errc() ? end : buf);
+}
+
+}  // namespace
+
+SpriteAtlas::Index SpriteAtlas::ParseIndex(const std::string& text) {
+    Index index;
     std::istringstream lines(text);
     std::string line;
     int number = 0;
-    bool haveSheet = false;
+    std::set<std::string> names;
     auto complain = [&](const std::string& what) {
-        Debug::LogWarning("Sprite atlas '" + atlasName + "' line " + std::to_string(number) + ": " +
-                          what);
+        index.problems.push_back("line " + std::to_string(number) + ": " + what);
     };
     while (std::getline(lines, line)) {
         ++number;
         if (!line.empty() && line.back() == '\r') line.pop_back();
         std::istringstream words(line);
-        std::string first;
-        if (!(words >> first) || first[0] == '#') continue;
-        if (!haveSheet) {
-            std::string file;
-            if (first != "sheet" || !(words >> file)) {
+        std::vector<std::string> w;
+        for (std::string word; words >> word;) w.push_back(word);
+        if (w.empty() || w[0][0] == '#') continue;
+        if (!index.haveSheet) {
+            if (w[0] != "sheet" || w.size() != 2) {
                 complain("expected 'sheet <file>' first");
-                return atlas;
+                return index;
             }
-            haveSheet = true;
-            std::string sheetPath =
-                directory.empty() ? file : (std::filesystem::path(directory) / file).string();
-            atlas->texture_ = Texture::Load(sheetPath);
+            index.haveSheet = true;
+            index.sheet = w[1];
             continue;
         }
-        Entry e;
-        e.name = first;
-        float x, y, w, h, px, py;
-        if (!(words >> x >> y >> w >> h >> px >> py)) {
+        IndexLine e;
+        e.line = number;
+        e.name = w[0];
+        float* fields[] = {&e.x, &e.y, &e.w, &e.h, &e.pivotX, &e.pivotY};
+        bool ok = w.size() >= 7;
+        for (size_t k = 0; ok && k < 6; ++k) ok = ReadNumber(w[k + 1], *fields[k]);
+        if (!ok) {
             complain("expected 'name x y w h pivot_x pivot_y'");
             continue;
         }
         bool extraOk = true;
-        for (std::string extra; words >> extra;) {
-            if (!ParseBorder(extra, e.border)) {
-                complain("sprite '" + e.name + "': unexpected '" + extra +
+        for (size_t k = 7; k < w.size(); ++k) {
+            if (!ReadBorder(w[k], e.border)) {
+                complain("sprite '" + e.name + "': unexpected '" + w[k] +
                          "' (only border=left,right,top,bottom may follow the pivot)");
                 extraOk = false;
             }
         }
         if (!extraOk) continue;
-        if (e.border.left < 0 || e.border.right < 0 || e.border.top < 0 || e.border.bottom < 0 ||
-            e.border.left + e.border.right > w || e.border.top + e.border.bottom > h) {
+        const SpriteBorder& b = e.border;
+        if (b.left < 0 || b.right < 0 || b.top < 0 || b.bottom < 0 || b.left + b.right > e.w ||
+            b.top + b.bottom > e.h) {
             complain("sprite '" + e.name + "' has a border larger than itself; drawn unsliced");
             e.border = {};
         }
-        if (w <= 0 || h <= 0 || x < 0 || y < 0) {
+        if (e.w <= 0 || e.h <= 0 || e.x < 0 || e.y < 0) {
             complain("sprite '" + e.name + "' has an empty or negative rect");
             continue;
         }
-        if (atlas->texture_ &&
-            (x + w > atlas->texture_->width() || y + h > atlas->texture_->height())) {
-            complain("sprite '" + e.name + "' reaches outside the sheet");
-            continue;
-        }
-        if (atlas->sprites_.count(e.name)) {
+        if (!names.insert(e.name).second) {
             complain("sprite '" + e.name + "' is listed twice; the first one counts");
             continue;
         }
-        e.rect = Rect(x, y, w, h);
+        index.sprites.push_back(std::move(e));
+    }
+    return index;
+}
+
+std::string SpriteAtlas::FormatIndex(const Index& index) {
+    std::string out = "sheet " + index.sheet + "\n";
+    for (const IndexLine& e : index.sprites) {
+        out += e.name;
+        for (float v : {e.x, e.y, e.w, e.h, e.pivotX, e.pivotY}) out += " " + WriteNumber(v);
+        const SpriteBorder& b = e.border;
+        if (!(b == SpriteBorder{})) {
+            out += " border=" + WriteNumber(b.left) + "," + WriteNumber(b.right) + "," +
+                   WriteNumber(b.top) + "," + WriteNumber(b.bottom);
+        }
+        out += "\n";
+    }
+    return out;
+}
+
+std::shared_ptr<SpriteAtlas> SpriteAtlas::Parse(const std::string& text,
+                                                const std::string& directory,
+                                                const std::string& atlasName, float ppu) {
+    auto atlas = std::make_shared<SpriteAtlas>();
+    atlas->name_ = atlasName;
+    auto complain = [&](const std::string& what) {
+        Debug::LogWarning("Sprite atlas '" + atlasName + "' " + what);
+    };
+    const Index index = ParseIndex(text);
+    for (const std::string& p : index.problems) complain(p);
+    if (!index.haveSheet) {
+        if (index.problems.empty())
+            Debug::LogWarning("Sprite atlas '" + atlasName + "' names no sheet");
+        return atlas;
+    }
+    atlas->texture_ = Texture::Load(
+        directory.empty() ? index.sheet
+                          : (std::filesystem::path(directory) / index.sheet).string());
+    if (!atlas->texture_) return atlas;
+    for (const IndexLine& l : index.sprites) {
+        if (l.x + l.w > atlas->texture_->width() || l.y + l.h > atlas->texture_->height()) {
+            complain("line " + std::to_string(l.line) + ": sprite '" + l.name +
+                     "' reaches outside the sheet");
+            continue;
+        }
+        Entry e;
+        e.name = l.name;
+        e.rect = Rect(l.x, l.y, l.w, l.h);
         // Atlas files measure the pivot from the sprite's top-left corner, as the art generator
         // writes it (0.5 1 is the bottom centre); sprites measure it from the bottom-left.
-        e.pivot = {px, 1.0f - py};
-        if (atlas->texture_) atlas->Add(e, ppu);
+        e.pivot = {l.pivotX, 1.0f - l.pivotY};
+        e.border = l.border;
+        atlas->Add(e, ppu);
     }
-    if (!haveSheet) Debug::LogWarning("Sprite atlas '" + atlasName + "' names no sheet");
     return atlas;
 }
 

@@ -27,6 +27,25 @@ public:
         SpriteBorder border;
     };
 
+    // An index file as it is written: each sprite's rect and its pivot from the top-left.
+    struct IndexLine {
+        std::string name;
+        float x = 0, y = 0, w = 0, h = 0, pivotX = 0, pivotY = 0;
+        SpriteBorder border;
+        int line = 0;  // where it stands in the file
+    };
+    struct Index {
+        bool haveSheet = false;
+        std::string sheet;
+        std::vector<IndexLine> sprites;     // the good lines, each name once
+        std::vector<std::string> problems;  // "line N: ..." for every line left out or mended
+    };
+    // Reads an index text: every number a whole word and finite, each name once (the first
+    // counts). Stops at a first line that is not "sheet <file>".
+    static Index ParseIndex(const std::string& text);
+    // The text that ParseIndex reads back as `index`.
+    static std::string FormatIndex(const Index& index);
+
     // Loads "sprites/items.atlas" (a path in the assets folder, engine::Assets) and its sheet
     // once per engine; later calls share it.
     // A missing or broken file gives an atlas with no sprites (and a log line).

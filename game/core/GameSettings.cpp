@@ -2,6 +2,8 @@
 
 #include "engine/core/Debug.h"
 #include "engine/render/Screen.h"
+#include "engine/ui/Dropdown.h"
+#include "engine/ui/Toggle.h"
 #include "game/core/SaveFileManager.h"
 #include "game/platform/BuildParameters.h"
 
@@ -99,6 +101,10 @@ void GameSettings::SaveSkins() {
     if (!BuildParameters::IsRunningOnPS4()) SaveFileManager::SaveGame();
 }
 
+void GameSettings::ChangeGameMode(const engine::Dropdown& dropdown) {
+    ChangeGameMode(dropdown.value(), true);
+}
+
 void GameSettings::ChangeGameMode(int index) {
     ChangeGameMode(index, true);
 }
@@ -108,14 +114,27 @@ void GameSettings::ChangeGameMode(int index, bool saveImmediately) {
     if (saveImmediately) SaveFileManager::SaveGame();
 }
 
+void GameSettings::ChangeFullscreen(const engine::Toggle& toggle) {
+    ChangeFullscreen(toggle.isOn());
+}
+
 void GameSettings::ChangeFullscreen(bool fullscreen) {
-    engine::Screen::set_fullScreen(fullscreen);
+    // Leaving full screen returns to the chosen resolution, not the desktop's size.
+    const std::array<int, 2> size =
+        ResolutionSize(SaveFileManager::GetIntAtIndex(SAVECONSTS::SETTINGS_RESOLUTION));
+    engine::Screen::SetResolution(size[0], size[1], fullscreen);
+}
+
+void GameSettings::ChangeResolution(const engine::Dropdown& dropdown) {
+    ChangeResolution(dropdown.value());
 }
 
 void GameSettings::ChangeResolution(int index) {
+    // The size and the stored full-screen state in one step: going full screen first and then
+    // back would flash the window and leave it at the desktop's size.
     const std::array<int, 2> size = ResolutionSize(index);
-    engine::Screen::SetResolution(size[0], size[1], true);
-    ChangeFullscreen(SaveFileManager::GetBoolAtIndex(SAVECONSTS::SETTINGS_FULLSCREEN));
+    engine::Screen::SetResolution(size[0], size[1],
+                                  SaveFileManager::GetBoolAtIndex(SAVECONSTS::SETTINGS_FULLSCREEN));
     SaveFileManager::SetIntAtIndex(index, SAVECONSTS::SETTINGS_RESOLUTION);
 }
 

@@ -6,6 +6,11 @@
 #include "engine/core/Component.h"
 #include "engine/core/Vector2.h"
 
+namespace engine {
+class Dropdown;
+class Toggle;
+}  // namespace engine
+
 // The game's switches and tuning tables, and the lobby's choices (players taking part, their
 // skins and control presets, the game mode, the display resolution). The values are static and
 // shared by every scene; the component in the menu scenes carries the operations that the
@@ -87,13 +92,16 @@ public:
     void DecreasePlayerSkin(int index);
     // Saved except on PlayStation 4.
     void SaveSkins();
+    void ChangeGameMode(const engine::Dropdown& dropdown);
     void ChangeGameMode(int index);
     void ChangeGameMode(int index, bool saveImmediately);
     // The display's full-screen state; the record is not written.
+    void ChangeFullscreen(const engine::Toggle& toggle);
     void ChangeFullscreen(bool fullscreen);
     // Index into the resolution list (any other index: 1920 x 1080), shown in full screen and
     // then switched to the stored full-screen state; the index is written into the record
     // unchanged, without saving.
+    void ChangeResolution(const engine::Dropdown& dropdown);
     void ChangeResolution(int index);
 
     static void LoadEnabledPlayers();

@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "engine/platform/Locale.h"
+#include "engine/platform/PrefsFile.h"
 
 namespace {
 
@@ -39,8 +40,10 @@ std::string LocaleNumber::FormatFloat(float value) {
 
 std::optional<int> LocaleNumber::ParseInt(const std::string& text) {
     std::string_view s = Trim(text);
-    if (!s.empty() && s.front() == '+') s.remove_prefix(1);
-    if (s.empty() || s.front() == '+') return std::nullopt;
+    const bool plus = !s.empty() && s.front() == '+';
+    if (plus) s.remove_prefix(1);
+    // One sign at most: from_chars would read the "-1" of "+-1".
+    if (s.empty() || s.front() == '+' || (plus && s.front() == '-')) return std::nullopt;
     int value = 0;
     auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), value);
     if (ec != std::errc() || end != s.data() + s.size()) return std::nullopt;
@@ -58,10 +61,12 @@ std::optional<float> LocaleNumber::ParseFloat(const std::string& text) {
     }
     size_t digits = 0;
     while (i < s.size() && IsDigit(s[i])) plain += s[i++], ++digits;
+    if (digits == 0) plain += '0';  // ",5" reads as "0.5"
     if (i < s.size() && (s[i] == '.' || s[i] == ',')) {
-        plain += '.';
         ++i;
-        while (i < s.size() && IsDigit(s[i])) plain += s[i++], ++digits;
+        std::string fraction;
+        while (i < s.size() && IsDigit(s[i])) fraction += s[i++], ++digits;
+        if (!fraction.empty()) plain += "." + fraction;  // "5," reads as "5"
     }
     if (digits == 0) return std::nullopt;
     if (i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
@@ -73,10 +78,8 @@ std::optional<float> LocaleNumber::ParseFloat(const std::string& text) {
         if (expDigits == 0) return std::nullopt;
     }
     if (i != s.size()) return std::nullopt;
+    // The store's decimal reader: a value too small for a float reads as zero.
     float value = 0.0f;
-    auto [end, ec] = std::from_chars(plain.data(), plain.data() + plain.size(), value);
-    if (ec != std::errc() || end != plain.data() + plain.size() || !std::isfinite(value)) {
-        return std::nullopt;
-    }
+    if (!engine::PrefsFile::ParseFloat(plain, value) || !std::isfinite(value)) return std::nullopt;
     return value;
 }

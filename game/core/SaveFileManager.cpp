@@ -251,7 +251,10 @@ void SaveFileManager::SetEntry(int slot, const std::string& text) {
     if (!SaveStringArr) LoadGame();
     auto& arr = *SaveStringArr;
     if (static_cast<size_t>(slot) >= arr.size()) {
-        // A short record grows with a new game's values, so no later slot moves.
+        // A short record grows with a new game's values, so no later slot moves. A loaded
+        // record ends in the empty part after its last separator, which was no entry: it
+        // becomes the new game's value of its slot too.
+        if (!arr.empty() && arr.back().empty()) arr.pop_back();
         while (arr.size() <= static_cast<size_t>(slot)) {
             const int i = static_cast<int>(arr.size());
             arr.push_back(i < SaveFileConstants::kSlotCount ? NewGameEntry(i) : std::string());

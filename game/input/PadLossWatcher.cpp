@@ -10,6 +10,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/input/GamepadManager.h"
+#include "game/menus/LocaFormat.h"
+#include "game/menus/LocaManager.h"
 #include "game/round/GamePlayManager.h"
 #include "game/shopfloor/PlayerController.h"
 
@@ -18,12 +20,12 @@ using namespace engine;
 std::string PadLossWatcher::Message(const std::vector<int>& playerNumbers) {
     std::string who;
     for (size_t i = 0; i < playerNumbers.size(); ++i) {
-        if (i > 0) who += i + 1 == playerNumbers.size() ? " and " : ", ";
-        who += "Player " + std::to_string(playerNumbers[i]);
+        if (i > 0) who += ", ";
+        who += std::to_string(playerNumbers[i]);
     }
     const bool one = playerNumbers.size() == 1;
-    return who + (one ? " lost its gamepad." : " lost their gamepads.") +
-           "\nPlug it in again, or press a button on another gamepad to take over.";
+    return LocaFormat(one ? "@PadLostPlayer" : "@PadLostPlayers", who) + "\n" +
+           LocaManager::TranslateText("@PadLostHelp");
 }
 
 std::vector<int> PadLossWatcher::LostPlayers() const {

@@ -23,6 +23,7 @@
 #include "game/round/GamePlayManager.h"
 #include "game/round/MoneyPopup.h"
 #include "game/round/StoryManager.h"
+#include "game/round/VersusManager.h"
 #include "game/shopfloor/ColorGlyphSetting.h"
 #include "game/shopfloor/ItemInfo.h"
 #include "game/shopfloor/PlayerController.h"
@@ -401,6 +402,7 @@ void CustomerController::ReceiveItem(ItemInfo& item) {
         MatchPotion(ItemWishColorType, WishHugeFlask, item.ItemSize, item.ItemColorType);
     if (!match.taken) return;
     CampareColorResult = match.score;
+    const SIDE side = VersusManager::SideOfPotion(*transform(), *go);
 
     // Take it: out of every hand and trigger that still has it, into the customer's hand.
     TakeFromCarriers(*go);
@@ -436,6 +438,8 @@ void CustomerController::ReceiveItem(ItemInfo& item) {
     if (gpm) {
         gpm->AddMoney(tipsBonus);
         gpm->Moods.push_back(CampareColorResult);
+        if (gpm->GameMode == 2 && gpm->versusman)
+            gpm->versusman->AddVersusScore(CampareColorResult, side);
     }
     SetActive(WishBuble, false);
     SaveFileManager::SetIntAtIndex(

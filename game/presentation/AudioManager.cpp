@@ -81,6 +81,7 @@ void AudioManager::Start() {
     AddUISounds();
     AdjustVolume();
     if (engine::AudioSource* music = MusicSource) {
+        if (!music->clip() && !Musics.empty()) music->set_clip(Musics.front());
         music->Play();
     } else {
         engine::Debug::LogWarning("AudioManager on '" + gameObject()->name +
@@ -92,5 +93,23 @@ void AudioManager::Update() {
     if (!UpdateVolume) return;
     AdjustVolume();
     engine::AudioSource* music = MusicSource;
-    if (music && !music->isPlaying()) music->Play();
+    if (music && !music->isPlaying()) {
+        NextMusic(*music);
+        music->Play();
+    }
+}
+
+void AudioManager::NextMusic(engine::AudioSource& music) {
+    const std::shared_ptr<engine::AudioClip>& now = music.clip();
+    if (!now || Musics.size() < 2) return;
+    for (size_t i = 0; i < Musics.size(); ++i) {
+        if (Musics[i] != now) continue;
+        // The same clip may stand at several places: the playlist goes on from the place it
+        // played from last.
+        size_t at = i;
+        if (musicAt_ < Musics.size() && Musics[musicAt_] == now) at = musicAt_;
+        musicAt_ = (at + 1) % Musics.size();
+        if (Musics[musicAt_]) music.set_clip(Musics[musicAt_]);
+        return;
+    }
 }

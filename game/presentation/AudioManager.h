@@ -12,8 +12,10 @@
 
 // The scene's sound hub. Anyone plays a sound with AudioManager::PlaySound(type, ...): the live
 // manager makes a short-lived sound object under its own object for it. The manager also keeps
-// the scene's music going (one clip, started again whenever it has stopped) and applies the
-// sound and music volumes of the save record every frame.
+// the scene's music going and applies the sound and music volumes of the save record every
+// frame. The music is a playlist (Musics): whenever the music source has stopped, the clip
+// after the one that ended starts, the first after the last; a clip that is not in the
+// playlist (one somebody else gave the source) starts again, and so does a playlist of one.
 class AudioManager : public engine::Behaviour {
 public:
     // The manager's own source (the one on its object, taken at start); follows the sound volume.
@@ -27,6 +29,8 @@ public:
     bool UpdateVolume = true;
     // One clip per SOUNDTYPE, in that order.
     std::vector<std::shared_ptr<engine::AudioClip>> Sounds;
+    // The scene's music in playing order; the source starts with the first when it has no
+    // clip of its own. Empty: the source's one clip repeats.
     std::vector<std::shared_ptr<engine::AudioClip>> Musics;
 
     // The live manager; the next scene's manager takes over when it starts.
@@ -52,6 +56,11 @@ public:
     void Update() override;
 
 private:
+    // Gives the music source the clip after its current one in Musics, if it holds one of them.
+    void NextMusic(engine::AudioSource& music);
+
+    size_t musicAt_ = 0;  // the place in Musics the music plays from
+
     void InitSoundInstance(std::shared_ptr<engine::AudioClip> clip, bool loop, float volume,
                            float speed, const std::string& name);
 };

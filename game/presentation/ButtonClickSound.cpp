@@ -15,7 +15,8 @@ void ButtonClickSound::Start() {
 
 void ButtonClickSound::OnDestroy() {
     // The widgets may outlive this component; they must not call back into it.
-    if (engine::Button* b = button; b && buttonListener_) b->onClick.RemoveListener(buttonListener_);
+    if (engine::Button* b = button; b && buttonListener_)
+        b->onClick.RemoveListener(buttonListener_);
     if (engine::Toggle* t = toggle; t && toggleListener_) {
         t->onValueChanged.RemoveListener(toggleListener_);
     }

@@ -28,6 +28,7 @@
 #include "game/round/AchievementManager.h"
 #include "game/round/StoryManager.h"
 #include "game/round/TutorialManager.h"
+#include "game/round/VersusManager.h"
 #include "game/shopfloor/ObjectController.h"
 #include "game/shopfloor/PlayerController.h"
 
@@ -314,10 +315,14 @@ std::string GamePlayManager::DayResultLine() const {
     const char* goalText = goal == DayGoal::Met      ? "met"
                            : goal == DayGoal::Missed ? "missed"
                                                      : "none";
-    return "Day result: mode=" + std::to_string(GameMode) +
-           " stage=" + std::to_string(StoryManager::CurrentStage) +
-           " players=" + std::to_string(PlayersTakingPart()) + " money=" + std::to_string(Money) +
-           " served=" + std::to_string(CustomersCount) + " mood=" + mood + " goal=" + goalText;
+    std::string line =
+        "Day result: mode=" + std::to_string(GameMode) +
+        " stage=" + std::to_string(StoryManager::CurrentStage) +
+        " players=" + std::to_string(PlayersTakingPart()) + " money=" + std::to_string(Money) +
+        " served=" + std::to_string(CustomersCount) + " mood=" + mood + " goal=" + goalText;
+    if (GameMode == kVersus && versusman)
+        line += std::string(" winner=") + VersusManager::ResultName(versusman->Outcome());
+    return line;
 }
 
 void GamePlayManager::EndOfTheDay() {

@@ -8,6 +8,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
 #include "game/core/SaveFileManager.h"
+#include "game/menus/LoadingScreenManager.h"
 #include "game/round/GamePlayManager.h"
 
 namespace {
@@ -101,7 +102,7 @@ void PauseMenu::QuitDay() {
     engine::Debug::Log("Leaving the day from the pause menu; its money is not kept");
     engine::Time::set_timeScale(1.0f);
     if (engine::SceneManager::HasScene(kMenuScene)) {
-        engine::SceneManager::LoadScene(kMenuScene);
+        LoadingScreenManager::LoadThroughLoadingScene(kMenuScene);
     } else {
         engine::Application::Quit();
     }

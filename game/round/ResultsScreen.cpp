@@ -9,6 +9,9 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/core/SaveFileManager.h"
+#include "game/menus/LoadingScreenManager.h"
+#include "game/menus/LocaFormat.h"
+#include "game/menus/LocaManager.h"
 #include "game/menus/MathFormat.h"
 #include "game/round/GamePlayManager.h"
 #include "game/round/StoryManager.h"
@@ -58,28 +61,29 @@ std::string ResultsScreen::GoalLine() const {
     if (goal == GamePlayManager::DayGoal::None) return {};
     if (gm->GameMode == -1) {
         if (goal == GamePlayManager::DayGoal::Met) {
-            return "Goal reached: " + std::to_string(gm->NeededCustomersCount) +
-                   " customers served";
+            return LocaFormat("@GoalReachedCustomers", gm->NeededCustomersCount);
         }
         const int short_ = gm->NeededCustomersCount - gm->CustomersCount;
-        return "Missed by " + std::to_string(short_) + (short_ == 1 ? " customer" : " customers");
+        return short_ == 1 ? LocaManager::TranslateText("@GoalMissedOneCustomer")
+                           : LocaFormat("@GoalMissedCustomers", short_);
     }
     const int stage = StoryManager::CurrentStage;
     if (goal == GamePlayManager::DayGoal::Missed) {
         const int needed = StoryMan ? StoryMan->GoalOfStage(stage) : 0;
-        return "Missed by " + MathFormat::IntThousandSeparator(std::max(0, needed - gm->Money));
+        return LocaFormat("@GoalMissedMoney",
+                          MathFormat::IntThousandSeparator(std::max(0, needed - gm->Money)));
     }
     const int level = SaveFileManager::GetIntAtIndex(SAVECONSTS::PLAYER_SHOP_LEVEL);
-    if (level <= levelAtStart_) return "Goal reached";
-    if (stage >= StoryManager::LastStage) return "Goal reached: the story is complete";
-    if (stage == 10) return "Goal reached: stage 11 and versus unlocked";
-    return "Goal reached: stage " + std::to_string(level) + " unlocked";
+    if (level <= levelAtStart_) return LocaManager::TranslateText("@GoalReached");
+    if (stage >= StoryManager::LastStage) return LocaManager::TranslateText("@GoalReachedStory");
+    if (stage == 10) return LocaManager::TranslateText("@GoalReachedVersus");
+    return LocaFormat("@GoalReachedStage", level);
 }
 
 void ResultsScreen::NextDay() {
     engine::Time::set_timeScale(1.0f);
     if (engine::SceneManager::HasScene(kMenuScene)) {
-        engine::SceneManager::LoadScene(kMenuScene);
+        LoadingScreenManager::LoadThroughLoadingScene(kMenuScene);
         return;
     }
     // Without the menus, the next day is at the stage the story has reached.

@@ -2,8 +2,18 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Text.h"
+#include "game/menus/LocaFormat.h"
+#include "game/menus/LocaManager.h"
 #include "game/round/GamePlayManager.h"
 #include "game/round/MoneyPopup.h"
+#include "game/round/StoryManager.h"
+
+std::string ShopHud::StageCaptionText(int stage) {
+    if (stage >= StoryManager::BeyondLastStage)
+        return LocaManager::TranslateText("@HudBeyondStory");
+    if (stage <= 0) return LocaManager::TranslateText("@HudNoStage");
+    return LocaFormat("@HudStageGoal", stage);
+}
 
 void ShopHud::Start() {
     clockColors_.clear();
@@ -12,6 +22,10 @@ void ShopHud::Start() {
 }
 
 void ShopHud::Update() {
+    if (!captionWritten_ && StageCaption) {
+        StageCaption->text = StageCaptionText(StoryManager::CurrentStage);
+        captionWritten_ = true;
+    }
     GamePlayManager* gm = gameplayman.get();
     if (!gm) return;
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "engine/core/Color.h"
@@ -30,6 +31,12 @@ public:
     engine::Ref<MoneyPopup> moneyPopup;
     // "Esc / Start: pause", gone once the day has ended.
     engine::Ref<engine::GameObject> PauseHint;
+    // "Stage 4 goal" over the story progress, written in the player's language once every
+    // component has started (the language table is read at the scene's start).
+    engine::Ref<engine::Text> StageCaption;
+
+    // The caption's text for a stage.
+    static std::string StageCaptionText(int stage);
 
     void Start() override;
     void Update() override;
@@ -37,4 +44,5 @@ public:
 private:
     std::vector<engine::Color> clockColors_;
     int lastMoney_ = 0;
+    bool captionWritten_ = false;
 };

@@ -1,3 +1,7 @@
 #include "game/round/TutorialText.h"
 
-std::string TranslateTutorialText(const std::string& alias) { return alias; }
+#include "game/menus/LocaManager.h"
+
+std::string TranslateTutorialText(const std::string& alias) {
+    return LocaManager::TranslateText(alias);
+}

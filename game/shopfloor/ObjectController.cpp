@@ -11,14 +11,18 @@
 #include "game/core/ColorManager.h"
 #include "game/core/GameSettings.h"
 #include "game/core/SaveFileManager.h"
+#include "game/npc/CustomerManager.h"
 #include "game/presentation/AudioManager.h"
 #include "game/round/TutorialCaller.h"
 #include "game/round/TutorialManager.h"
+#include "game/shopfloor/ChestController.h"
+#include "game/shopfloor/DecorationEffect.h"
 #include "game/shopfloor/FloorProgressBar.h"
 #include "game/shopfloor/ItemInfo.h"
 #include "game/shopfloor/PopUpAnimation.h"
 #include "game/shopfloor/ShopFloorTags.h"
 #include "game/shopfloor/StationRunLength.h"
+#include "game/shopfloor/UnlockableObject.h"
 
 using namespace engine;
 
@@ -127,6 +131,11 @@ void ObjectController::Start() {
     if (Unlockable && SaveFileManager::GetIntAtIndex(UnlockCondition) < UnlockConditionValue) {
         Destroy(gameObject());
         return;
+    }
+    if (Unlockable) {
+        gameObject()->SetActive(true);
+        DecorationEffect::Apply(ObjectType, gameplayman.get(),
+                                FindObjectOfType<CustomerManager>(true));
     }
     if (!ObjectSpriteRender) ObjectSpriteRender = GetComponent<SpriteRenderer>();
     ObjectColor = ColorManager::ColorTypeToColor(ObjectColorType);
@@ -254,6 +263,7 @@ void ObjectController::ActivateObject(PlayerController* player, GameObject* held
             AudioManager::PlaySound(SOUNDTYPE::Trash);
             break;
         case OBJECTTYPE::Chest:
+            if (auto* chest = GetComponent<ChestController>()) chest->Use(player, heldItem);
             AudioManager::PlaySound(SOUNDTYPE::Chest);
             break;
         case OBJECTTYPE::ColorInverter:
@@ -609,6 +619,7 @@ Routine ObjectController::ProgressRoutine(Ref<GameObject> input, Prefab output, 
             if (output.valid()) {
                 Quaternion turn = input ? input->transform()->rotation() : Quaternion::identity();
                 made = Instantiate(output, spot, turn);
+                UnlockableObject::ShowInEveryMonth(made);
             }
             if (auto* info = made ? made->GetComponent<ItemInfo>() : nullptr) {
                 if (inputItem) {
@@ -652,6 +663,7 @@ Routine ObjectController::ProgressRoutine(Ref<GameObject> input, Prefab output, 
     // An instant station: the output is there at once.
     Vector3 spot = transform()->position() + kProductOffset;
     GameObject* made = output.valid() ? Instantiate(output, spot, Quaternion::identity()) : nullptr;
+    UnlockableObject::ShowInEveryMonth(made);
     _lastOutput = made;
     if (made && ObjectType == OBJECTTYPE::Chest) {
         if (auto* info = made->GetComponent<ItemInfo>()) {

@@ -17,9 +17,12 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Button.h"
 #include "game/core/GameSettings.h"
 #include "game/core/SaveFileManager.h"
 #include "game/input/GamepadManager.h"
+#include "game/menus/MenuManager.h"
+#include "game/menus/PlayerManager.h"
 #include "game/npc/CustomerManager.h"
 #include "game/npc/NPCController.h"
 #include "game/presentation/AudioManager.h"
@@ -73,10 +76,16 @@ void PlayerController::OnEnable() {
     if (!PlayerCharacter) PlayerCharacter = gameObject();
     if (PlayerCharacter->activeInHierarchy()) StartCoroutine(IdleAnimation(kIdleFrameTime));
     RecolorAllIndicators();
+    if (InMainMenu()) {
+        if (auto* roster = FindObjectOfType<PlayerManager>()) roster->ShowSkinPreview();
+    }
 }
 
 void PlayerController::OnDisable() {
     RecolorAllIndicators();
+    if (InMainMenu()) {
+        if (auto* roster = FindObjectOfType<PlayerManager>()) roster->ShowSkinPreview();
+    }
 }
 
 void PlayerController::Start() {
@@ -336,6 +345,15 @@ void PlayerController::DpadSkinSelection() {
     }
     if (!DPadEnabled) return;
     DPadEnabled = false;
+    // The lobby's own skin arrows of this player (not of the pad's number), so the labels follow.
+    if (MenuManager* menu = FindObjectOfType<MenuManager>()) {
+        const size_t at = static_cast<size_t>(PlayerIndex + (right >= 0.5f ? 4 : 0));
+        if (PlayerIndex >= 0 && PlayerIndex < 4 && at < menu->SkinSelectionButtons.size() &&
+            menu->SkinSelectionButtons[at]) {
+            menu->SkinSelectionButtons[at]->onClick.Invoke();
+        }
+        return;
+    }
     GameSettings* settings = FindObjectOfType<GameSettings>();
     if (!settings) return;
     if (right >= 0.5f) {

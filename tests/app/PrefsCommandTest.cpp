@@ -90,4 +90,27 @@ TEST_F(PrefsCommand, UsageErrorsExitWithTwoAndOneLine) {
     EXPECT_FALSE(std::filesystem::exists(dir / "prefs.txt"));
 }
 
+// A store whose checksum fails: get and list show what still reads and fail; set and
+// delete write nothing.
+TEST_F(PrefsCommand, ADamagedStoreIsReadButNotWritten) {
+    ASSERT_EQ(Prefs({"set", "--int", "Level", "3"}).code, 0);
+    const std::string path = dir / "prefs.txt";
+    std::string text = platform_test::ReadFile(path);
+    text[text.find("Level\t3") + 6] = '4';
+    platform_test::WriteFile(path, text);
+
+    ProcessResult get = Prefs({"get", "Level"});
+    EXPECT_EQ(get.code, 1);
+    EXPECT_EQ(get.out, "4\n");
+    EXPECT_NE(get.err.find("checksum"), std::string::npos) << get.err;
+    EXPECT_EQ(Prefs({"list"}).code, 1);
+    for (auto words : {std::vector<std::string>{"set", "Other", "x"},
+                       std::vector<std::string>{"delete", "Level"}}) {
+        ProcessResult r = Prefs(words);
+        EXPECT_EQ(r.code, 1);
+        EXPECT_NE(r.err.find("nothing written"), std::string::npos) << r.err;
+    }
+    EXPECT_EQ(platform_test::ReadFile(path), text);
+}
+
 }  // namespace

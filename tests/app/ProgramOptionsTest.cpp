@@ -37,6 +37,12 @@ TEST(ProgramOptions, ParsesTheCommandLine) {
     EXPECT_EQ(day.options.dump, "state.jsonl");
     EXPECT_EQ(day.options.date, "2026-12-24T18:30");
     EXPECT_EQ(ParseProgramOptions({"--mode", "-1"}).options.mode, -1);
+    auto kind = ParseProgramOptions(
+        {"--store", "ps4_siee", "--device-platform", "NintendoSwitch", "--company", "Kel Varo"});
+    ASSERT_TRUE(kind.ok) << kind.error;
+    EXPECT_EQ(kind.options.store, "ps4_siee");
+    EXPECT_EQ(kind.options.devicePlatform, "NintendoSwitch");
+    EXPECT_EQ(kind.options.company, "Kel Varo");
     EXPECT_FALSE(ParseProgramOptions({}).options.stage);
 
     // After the subcommand, words that look like options or run flags are its values.
@@ -75,6 +81,13 @@ TEST(ProgramOptions, RejectsBadInputWithOneLine) {
         {{"--date", "2026-02-30"},
          "--date: '2026-02-30' is not a date like 2026-12-24 or 2026-12-24T18:30"},
         {{"--headless", "--screenshot", "a.png"}, "--screenshot needs a window (drop --headless)"},
+        {{"--store", "GAMESTORE"},
+         "--store needs one of UNKNOWN, STEAM, VIVEPORT, OCULUS, PS4_SIEE, PS4_SIEA, WIN10, "
+         "QUEST, SWITCH, XBOXONE, not 'GAMESTORE'"},
+        {{"--device-platform"},
+         "--device-platform needs one of Windows, PlayStation4, PlayStation5, XBoxOne, SeriesX, "
+         "NintendoSwitch, Mobile"},
+        {{"--company"}, "--company needs a name"},
     };
     for (const Case& c : cases) {
         auto r = ParseProgramOptions(c.args);
@@ -106,7 +119,8 @@ TEST(Program, HeadlessRunPrintsFrameStatisticsAndErrorsExitTwo) {
     out.clear();
     EXPECT_EQ(RunBinary("--help", out), 0);
     for (const char* option :
-         {"--stage N", "--players N", "--mode M", "--autoplay", "--dump FILE", "--date"}) {
+         {"--stage N", "--players N", "--mode M", "--autoplay", "--dump FILE", "--date",
+          "--store NAME", "--device-platform NAME", "--company NAME"}) {
         EXPECT_NE(out.find(option), std::string::npos) << option;
     }
 }

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
+#include <filesystem>
 #include <string>
 
 namespace {
@@ -93,4 +94,44 @@ TEST_F(SaveCommandTest, BadUsageIsOneLineAndExitCodeTwo) {
         EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << args << ": " << err;
     }
     EXPECT_EQ(Save("get PLAYER_MONEY").out, "0\n");  // nothing was written
+}
+
+// A hand edit breaks the checksum: the next command neither destroys the record nor answers
+// from a new game, and says so with its exit code.
+TEST_F(SaveCommandTest, AHandEditedStoreIsNeitherLostNorOverwritten) {
+    ASSERT_EQ(Save("set PLAYER_MONEY 2500").code, 0);
+    namespace fs = std::filesystem;
+    const fs::path store = dir / "prefs.txt";
+    std::string text;
+    {
+        std::FILE* f = std::fopen(store.c_str(), "rb");
+        ASSERT_TRUE(f);
+        char buf[4096];
+        text.assign(buf, std::fread(buf, 1, sizeof buf, f));
+        std::fclose(f);
+    }
+    const size_t at = text.find("|2500|");
+    ASSERT_NE(at, std::string::npos);
+    text.replace(at, 6, "|9999|");
+    {
+        std::FILE* f = std::fopen(store.c_str(), "wb");
+        std::fwrite(text.data(), 1, text.size(), f);
+        std::fclose(f);
+    }
+    Outcome set = Save("set PLAYER_SHOP_LEVEL 5");
+    EXPECT_EQ(set.code, 1);
+    EXPECT_EQ(set.out, "");
+    // Nothing was written: the edited file is still there, and what it holds still reads.
+    Outcome get = Save("get PLAYER_MONEY");
+    EXPECT_EQ(get.code, 1);
+    EXPECT_EQ(get.out, "9999\n");
+    EXPECT_EQ(Save("get PLAYER_SHOP_LEVEL").out, "1\n");
+
+    // Unreadable and no backup: no answer from a new game.
+    fs::remove(store);
+    fs::create_directory(store);
+    Outcome none = Save("get PLAYER_MONEY");
+    EXPECT_EQ(none.code, 1);
+    EXPECT_EQ(none.out, "");
+    EXPECT_EQ(Save("show").out, "");
 }

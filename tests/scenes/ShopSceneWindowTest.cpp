@@ -30,7 +30,7 @@ namespace {
 
 // The shop day in a 1280 x 720 window: the HUD, the pause menu and the results are drawn and
 // every label stays readable there. With FM_SHOP_SHOTS set to a folder the pictures are kept.
-class ShopWindow : public ::testing::Test {
+class WindowShop : public ::testing::Test {
 protected:
     void SetUp() override {
         SKIP_WITHOUT_DISPLAY();
@@ -95,7 +95,7 @@ protected:
 
 }  // namespace
 
-TEST_F(ShopWindow, HudPauseMenuAndResultsAreDrawnReadably) {
+TEST_F(WindowShop, HudPauseMenuAndResultsAreDrawnReadably) {
     SaveFileManager::SetIntAtIndex(1240, SAVECONSTS::PLAYER_MONEY);
     SaveFileManager::SetIntAtIndex(4, SAVECONSTS::PLAYER_SHOP_LEVEL);
     StoryManager::CurrentStage = 4;

@@ -19,8 +19,9 @@ MAPS = os.path.join(ROOT, "assets", "maps")
 SOLO = """
 ~~~~~~~~~~~~~~~~
 #=w=s==D=h=w=c=#
-#......S.......#
-#..d...e...f...#
+#agilm...tvzAEH#
+#P.....S.....QO#
+#J.d...e...f..N#
 #.CCCCCCCCCCCCC#
 #L............L#
 #W..r..y..b...T#
@@ -28,14 +29,15 @@ SOLO = """
 #M...B++...F..G#
 #..............#
 #U..I..K...1...#
-#k.n.........ox#
+#k.n.....567.ox#
 ################
 """
 
 COOP = """
 ~~~~~~~~~~~~~~~~~~~~~~
 #=w=s=h==w=D=w==c=s=w#
-#..........S.........#
+#agilmtv.......zAEHJN#
+#P.........S.......QO#
 #......d...e...f.....#
 #.CCCCCCCCCCCCCCCCCCC#
 #L.........u........L#
@@ -46,7 +48,7 @@ COOP = """
 #M..U...........I..K.#
 #....1...2....3...4..#
 #k.n................W#
-#ox.......q.......k.j#
+#ox.567...q.......k.j#
 ######################
 """
 
@@ -56,18 +58,21 @@ VERSUS_LEFT = """
 ~~~~~~~~~~~~~
 #=w=s==h=w=c=
 #...........|
-#W..r..y..b.|
+#W..r..y..b.V
 #...........|
-#M..B++.....|
+#M..B++.....V
 #...........|
-#U..I..K..1.|
+#U..I..K..1.V
 #...........|
 #F..G.....3.|
 #k.n.......T|
 #L.........o|
 #############
 """
-VERSUS_MIDDLE = "~DSd.e.f....#"
+# The aisle: the customers' door and places, then four decorations below the last place,
+# where no one walks. The serving hatches (V) beside the places are where each side sets the
+# potion down for the customer.
+VERSUS_MIDDLE = "~DSd.e.fagmv#"
 
 
 def read_legend():

@@ -66,7 +66,7 @@ def read_soundtypes(path=SOUNDTYPE_HEADER):
 # The game's sound identifiers; the position is the index into its clip table.
 SOUNDTYPES = read_soundtypes()
 
-SONGS = ("menu", "shop_day")
+SONGS = ("menu", "shop_day", "shop_day_b", "shop_calm", "versus")
 
 
 def load_json(path):

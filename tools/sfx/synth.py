@@ -20,6 +20,11 @@ import zlib
 
 SFX_RATE = 44100
 PEAK_DBFS = -3.0
+# Sound effects are levelled by loudness, not by peak: every effect is brought to this
+# loudness (see loudness_db) unless its recipe asks for an offset, and no peak goes above
+# PEAK_CEILING_DBFS (a short look-ahead limiter takes the odd spike down).
+LOUDNESS_DB = -14.0
+PEAK_CEILING_DBFS = -1.0
 
 _NOTE_STEPS = {"C": -9, "D": -7, "E": -5, "F": -4, "G": -2, "A": 0, "B": 2}
 _NOTE_RE = re.compile(r"^([A-Ga-g])([#b]?)(-?\d)$")
@@ -412,8 +417,8 @@ def dc_block(xs, sr, cutoff=15.0):
     return out
 
 
-def finish(xs, sr, peak_dbfs=PEAK_DBFS, fade_in=0.002, fade_out=0.008):
-    """Trim the silent tail, fade both ends and scale to the peak level."""
+def trim_and_fade(xs, sr, fade_in=0.002, fade_out=0.008):
+    """Trim the silent tail and fade both ends."""
     peak = max((abs(v) for v in xs), default=0.0)
     if peak <= 0.0:
         raise RecipeError("the sound is silent")
@@ -429,7 +434,102 @@ def finish(xs, sr, peak_dbfs=PEAK_DBFS, fade_in=0.002, fade_out=0.008):
         xs[i] *= 0.5 - 0.5 * math.cos(math.pi * i / n_in)
     for i in range(min(n_out, len(xs))):
         xs[len(xs) - 1 - i] *= 0.5 - 0.5 * math.cos(math.pi * i / n_out)
-    return normalise(xs, peak_dbfs)
+    return xs
+
+
+def finish(xs, sr, peak_dbfs=PEAK_DBFS, fade_in=0.002, fade_out=0.008):
+    """Trim the silent tail, fade both ends and scale to the peak level."""
+    return normalise(trim_and_fade(xs, sr, fade_in, fade_out), peak_dbfs)
+
+
+# ---------------------------------------------------------------- loudness
+
+def _k_weighting(sr):
+    """The two stages of the usual loudness weighting: a +4 dB shelf above about 1.7 kHz
+    (the ear's extra sensitivity there) and a high-pass at 38 Hz. Biquad coefficients
+    (b0, b1, b2, a1, a2) by the bilinear transform."""
+    stages = []
+    f0, gain, q = 1681.974450955533, 3.999843853973347, 0.7071752369554196
+    k = math.tan(math.pi * f0 / sr)
+    vh = 10.0 ** (gain / 20.0)
+    vb = vh ** 0.4996667741545416
+    a0 = 1.0 + k / q + k * k
+    stages.append(((vh + vb * k / q + k * k) / a0, 2.0 * (k * k - vh) / a0,
+                   (vh - vb * k / q + k * k) / a0, 2.0 * (k * k - 1.0) / a0,
+                   (1.0 - k / q + k * k) / a0))
+    f0, q = 38.13547087602444, 0.5003270373238773
+    k = math.tan(math.pi * f0 / sr)
+    a0 = 1.0 + k / q + k * k
+    stages.append((1.0, -2.0, 1.0, 2.0 * (k * k - 1.0) / a0, (1.0 - k / q + k * k) / a0))
+    return stages
+
+
+def k_weighted(xs, sr):
+    out = list(xs)
+    for b0, b1, b2, a1, a2 in _k_weighting(sr):
+        x1 = x2 = y1 = y2 = 0.0
+        for i, x in enumerate(out):
+            y = b0 * x + b1 * x1 + b2 * x2 - a1 * y1 - a2 * y2
+            x2, x1, y2, y1 = x1, x, y1, y
+            out[i] = y
+    return out
+
+
+# blocks of this length are measured; those more than GATE_DB below the loudest are the
+# sound's quiet tail and do not count
+LOUDNESS_BLOCK = 0.01
+LOUDNESS_GATE_DB = 20.0
+
+
+def loudness_db(xs, sr, full_scale=1.0):
+    """Loudness of a sound in dB relative to full scale: the K-weighted mean power over
+    its active part (10 ms blocks within 20 dB of the loudest block). A full-scale sine
+    at 1 kHz measures about -3 dB."""
+    w = k_weighted([v / full_scale for v in xs], sr)
+    n = max(1, int(LOUDNESS_BLOCK * sr))
+    blocks = [sum(v * v for v in w[i:i + n]) / n for i in range(0, max(1, len(w) - n + 1), n)]
+    top = max(blocks, default=0.0)
+    if top <= 0.0:
+        return -200.0
+    gate = top * 10.0 ** (-LOUDNESS_GATE_DB / 10.0)
+    active = [p for p in blocks if p >= gate]
+    return 10.0 * math.log10(sum(active) / len(active))
+
+
+def limit(xs, sr, ceiling_dbfs, lookahead=0.002, release=0.05):
+    """A look-ahead peak limiter: the gain drops just before a spike so that no sample
+    exceeds the ceiling, and recovers over `release` seconds."""
+    ceiling = 10.0 ** (ceiling_dbfs / 20.0)
+    need = [min(1.0, ceiling / abs(v)) if v else 1.0 for v in xs]
+    if min(need, default=1.0) >= 1.0:
+        return xs
+    ahead = max(1, int(lookahead * sr))
+    # the smallest gain needed anywhere in the next `ahead` samples
+    window = [0.0] * len(xs)
+    for i in range(len(xs) - 1, -1, -1):
+        window[i] = min(need[i:i + ahead])
+    rel = 1.0 - math.exp(-1.0 / (release * sr))
+    out = [0.0] * len(xs)
+    g = 1.0
+    for i, v in enumerate(xs):
+        target = window[i]
+        g = target if target < g else g + (target - g) * rel
+        out[i] = v * min(g, need[i])
+    return out
+
+
+def level_by_loudness(xs, sr, offset_db=0.0):
+    """Scale a sound to LOUDNESS_DB + offset_db, limiting any peak above the ceiling."""
+    target = LOUDNESS_DB + offset_db
+    for _ in range(4):
+        now = loudness_db(xs, sr)
+        if now <= -200.0:
+            raise RecipeError("the sound is silent")
+        if abs(now - target) < 0.05:
+            break
+        scale = 10.0 ** ((target - now) / 20.0)
+        xs = limit([v * scale for v in xs], sr, PEAK_CEILING_DBFS)
+    return xs
 
 
 def normalise(xs, peak_dbfs=PEAK_DBFS):
@@ -455,7 +555,24 @@ def wav_bytes(samples, sr):
     return buf.getvalue()
 
 
-RECIPE_KEYS = {"about", "layers", "echo", "peak_dbfs"}
+RECIPE_KEYS = {"about", "layers", "echo", "loudness"}
+
+
+def loudness_offset(recipe):
+    """The recipe's loudness offset from LOUDNESS_DB in dB (0 for most sounds). An offset
+    is an exception, so it must say why: {"offset": dB, "why": text}."""
+    value = recipe.get("loudness")
+    if value is None:
+        return 0.0
+    if not isinstance(value, dict):
+        raise RecipeError("loudness must be {\"offset\": dB, \"why\": text}")
+    _checked(value, {"offset", "why"}, "loudness")
+    if not str(value.get("why", "")).strip():
+        raise RecipeError("a loudness offset needs a why")
+    offset = float(value.get("offset", 0.0))
+    if not -12.0 <= offset <= 6.0:
+        raise RecipeError("loudness offset %g dB is out of range" % offset)
+    return offset
 
 
 def render_recipe(name, recipe, sr=SFX_RATE):
@@ -471,7 +588,7 @@ def render_recipe(name, recipe, sr=SFX_RATE):
         if "echo" in recipe:
             xs = apply_echo(xs, sr, recipe["echo"])
         xs = dc_block(xs, sr)
-        xs = finish(xs, sr, float(recipe.get("peak_dbfs", PEAK_DBFS)))
+        xs = level_by_loudness(trim_and_fade(xs, sr), sr, loudness_offset(recipe))
     except (ValueError, TypeError, KeyError) as e:  # RecipeError is a ValueError
         raise RecipeError("%s: %s" % (name, e)) from None
     return to_pcm16(xs)

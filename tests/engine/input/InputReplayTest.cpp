@@ -208,6 +208,15 @@ TEST(InputReplay, EventsAndRecordingsReadBackAsWritten) {
         {"fizzmarket-input 1\n2 pad-added 1 \"open\n", "line 2: a quoted text is not closed"},
         {"fizzmarket-input 1\n9 key A down\nend 5\n", "line 3: the run ends before its last event"},
         {"fizzmarket-input 1\nend 5\n6 key A up\n", "line 3: nothing may follow the end line"},
+        // One more than the largest pad number must still be an int for the replay.
+        {"fizzmarket-input 1\n1 pad-added 2147483647 \"P\" \"p\"\n",
+         "line 2: the pad number 2147483647 is out of range (0 to 1000000)"},
+        {"fizzmarket-input 1\n\n3 pad-axis -1 LeftStickX 0.5\n",
+         "line 3: the pad number -1 is out of range (0 to 1000000)"},
+        {"fizzmarket-input 1\n3 touch-down 1000001 1 2\n",
+         "line 2: the finger number 1000001 is out of range (0 to 1000000)"},
+        {"fizzmarket-input 1\n3 mouse-button -2 down\n",
+         "line 2: the mouse button number -2 is out of range (0 to 1000000)"},
     };
     for (const Bad& b : bad) {
         std::string why;

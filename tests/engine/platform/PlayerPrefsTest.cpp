@@ -228,20 +228,33 @@ TEST_F(PlayerPrefsTest, DamagedFilesFallBackToTheBackupOrToNothing) {
             EXPECT_EQ(PlayerPrefs::LoadedFrom(), PrefsSource::Backup);
             EXPECT_EQ(PlayerPrefs::GetString("record"), "old|");
             EXPECT_EQ(PlayerPrefs::GetFloat("volume"), 0.5f);
-            EXPECT_TRUE(log.Has(LogType::Warning, "damaged"));
+            EXPECT_TRUE(log.Has(LogType::Error, "damaged"));
+            EXPECT_NE(PlayerPrefs::LoadProblem().find("using the backup"), std::string::npos);
         }
-        // Both damaged: an empty store and an error line.
+        // Both damaged: what still reads of the main file, never a value it did not hold.
         WriteFile(PlayerPrefs::BackupPath(), bytes.empty() ? "x" : bytes);
         {
             LogCapture log;
             PlayerPrefs::Reload();
-            EXPECT_EQ(PlayerPrefs::LoadedFrom(), PrefsSource::Nothing);
-            EXPECT_TRUE(PlayerPrefs::Keys().empty());
-            EXPECT_TRUE(log.Has(LogType::Error, "no readable preferences"));
+            EXPECT_NE(PlayerPrefs::LoadedFrom(), PrefsSource::MainFile);
+            EXPECT_NE(PlayerPrefs::LoadedFrom(), PrefsSource::Backup);
+            for (const std::string& key : PlayerPrefs::Keys()) {
+                if (key == "record")  // as the damaged file has it
+                    EXPECT_NE(bytes.find("s\trecord\t" + PlayerPrefs::GetString(key) + "\n"),
+                              std::string::npos);
+                else if (key == "volume")
+                    EXPECT_EQ(PlayerPrefs::GetFloat(key), 0.5f);
+                else
+                    ADD_FAILURE() << "salvaged a key never written: " << key;
+            }
+            EXPECT_TRUE(log.Has(LogType::Error, "damaged"));
         }
     }
 
-    // Saving over a damaged main file keeps the good backup.
+    // Saving over a damaged main file keeps the good backup, and the damaged file aside.
+    for (auto& e : std::filesystem::directory_iterator(dir.path())) {
+        if (e.path().string().find(".damaged-") != std::string::npos) std::filesystem::remove(e);
+    }
     WriteFile(PlayerPrefs::FilePath(), "garbage");
     WriteFile(PlayerPrefs::BackupPath(), backup);
     LogCapture quiet;
@@ -249,6 +262,14 @@ TEST_F(PlayerPrefsTest, DamagedFilesFallBackToTheBackupOrToNothing) {
     PlayerPrefs::SetInt("after", 1);
     ASSERT_TRUE(PlayerPrefs::Save());
     EXPECT_EQ(ReadFile(PlayerPrefs::BackupPath()), backup);
+    int kept = 0;
+    for (auto& e : std::filesystem::directory_iterator(dir.path())) {
+        if (e.path().filename().string().rfind("prefs.txt.damaged-", 0) == 0) {
+            ++kept;
+            EXPECT_EQ(ReadFile(e.path().string()), "garbage");
+        }
+    }
+    EXPECT_EQ(kept, 1);
     PlayerPrefs::Reload();
     EXPECT_EQ(PlayerPrefs::LoadedFrom(), PrefsSource::MainFile);
     EXPECT_EQ(PlayerPrefs::GetString("record"), "old|");

@@ -231,6 +231,20 @@ TEST_F(SaveTest, ADamagedRecordReadsLikeANewGameWhereItIsDamaged) {
     EXPECT_EQ(M::GetIntAtIndex(S::VALUE_0), 5);
     EXPECT_EQ(M::GetStringAtIndex(S::SETTINGS_RESOLUTION), "2");
     EXPECT_EQ(M::GetStringAtIndex(S::PLAYER_SHOP_LEVEL), "1");
+    // The empty part after the last separator was no entry: it grows into the new game's too.
+    EXPECT_EQ(M::GetStringAtIndex(S::VALUE_4), "0");
+
+    // The same for a text slot: a record that ends just before the tutorial flags.
+    std::string upToTheFlags;
+    for (int i = 0; i < static_cast<int>(S::PLAYER_SOFT_TUTORIAL); ++i) upToTheFlags += "7|";
+    Store(upToTheFlags);
+    M::LoadGame();
+    M::SetIntAtIndex(1, S::PLAYER_SKIN_5);
+    M::SaveGame();
+    M::LoadGame();
+    EXPECT_EQ(M::GetStringAtIndex(S::VALUE_23), "7");
+    EXPECT_EQ(M::GetStringAtIndex(S::PLAYER_SOFT_TUTORIAL), "0");
+    EXPECT_EQ(M::GetStringAtIndex(S::PLAYER_TUTORIAL), "0");
 }
 
 TEST_F(SaveTest, AnySlotNumberCanBeWrittenAndRead) {

@@ -186,7 +186,7 @@ TEST_F(ShopDay, ForceEndGameEndsAnUntimedDayWithinASecond) {
     Choose(2, 12, 2);
     SaveFileManager::SetIntAtIndex(12, SAVECONSTS::PLAYER_SHOP_LEVEL);
     Load();
-    EXPECT_TRUE(log.Has(LogType::Log, "Versus: no versus manager"));
+    EXPECT_TRUE(log.Has(LogType::Log, "customer reach boxes widened"));  // the versus set-up ran
     FramesFor(5.0);
     EXPECT_EQ(round->TimeSecounds, -1);
     round->AddMoney(900);  // more than the twelfth goal
@@ -198,7 +198,7 @@ TEST_F(ShopDay, ForceEndGameEndsAnUntimedDayWithinASecond) {
     EXPECT_FALSE(StoryManager::GameFinished);
     EXPECT_TRUE(log.Has(LogType::Log,
                         "Day result: mode=2 stage=12 players=2 money=900 served=0 "
-                        "mood=0.00 goal=none"));
+                        "mood=0.00 goal=none winner=draw"));
 }
 
 TEST_F(ShopDay, EndlessDayEndsFromThePauseMenuAndKeepsItsMoney) {

@@ -4,11 +4,14 @@
 
 #include "engine/input/TouchJoystick.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/platform/Application.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Text.h"
 #include "game/input/PadLossWatcher.h"
 #include "game/input/PlayerInputManager.h"
+#include "game/menus/LocaLanguages.h"
+#include "game/menus/LocaManager.h"
 #include "game/round/CameraController.h"
 #include "game/shopfloor/DontGoThroughThings.h"
 #include "game/shopfloor/FloorLayers.h"
@@ -57,6 +60,8 @@ TEST_F(PlayerScene, TwoPlayersShareOneKeyboardEachOnItsOwnKeys) {
 }
 
 TEST_F(PlayerScene, EachPlayerKeepsItsPadAcrossUnplugAndReplug) {
+    Application::set_systemLanguage(SystemLanguage::English);
+    CreateLocaManager()->ReadLocaContent();  // the message is told in the player's language
     MakePlayers({true, true, false, false}, {4, 5, 2, 3});
     auto* watcher = FindObjectOfType<PadLossWatcher>();
     ASSERT_NE(watcher, nullptr);
