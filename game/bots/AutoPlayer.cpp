@@ -243,6 +243,7 @@ void AutoPlayer::Walk(PlayerController& player) {
 // and plan again from there.
 void AutoPlayer::MakeWay(PlayerController& player) {
     ++makeWays_;
+    world_.Look();  // what the last plan saw may be gone
     const BotCell me = BotWorld::CellOf(player.transform()->position());
     const BotCell around[4] = {
         {me.x + 1, me.z}, {me.x, me.z - 1}, {me.x - 1, me.z}, {me.x, me.z + 1}};
