@@ -9,6 +9,7 @@
 #include "engine/platform/LaunchOptions.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteAtlas.h"
+#include "game/bots/BotCrew.h"
 #include "game/core/ColorCollection.h"
 #include "game/core/ColorManager.h"
 #include "game/core/GameSettings.h"
@@ -142,4 +143,8 @@ void BuildShopScene(Scene& scene) {
     auto* story = GameObject::Create("StoryManager")->AddComponent<StoryManager>();
     BuildShopInterface(*round, *story, *tutorials, *animations);
     AddVersusManager(*round, floor);
+    // --autoplay: bots play every player; a headless run ends after the day's result line.
+    if (LaunchOptions::Current().autoplay) {
+        BotCrew::Add()->QuitWhenDone = LaunchOptions::Current().headless;
+    }
 }

@@ -1,0 +1,676 @@
+#include "game/bots/AutoPlayer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+#include "engine/core/Debug.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/input/BotInput.h"
+#include "game/bots/BotClaims.h"
+#include "game/bots/BotRecipes.h"
+#include "game/npc/CustomerController.h"
+#include "game/npc/NPCController.h"
+#include "game/shopfloor/ItemInfo.h"
+#include "game/shopfloor/ObjectController.h"
+#include "game/shopfloor/PlayerController.h"
+#include "game/shopfloor/PlayerItemTrigger.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr float kArrived = 0.06f;
+constexpr int kStuckFrames = 40;
+constexpr int kAvoidFrames = 300;
+
+bool Flag(const ObjectController& s, size_t i) {
+    return i < s.ObjectBools.size() && s.ObjectBools[i];
+}
+
+int Id(const Object* o) {
+    return o ? o->GetInstanceID() : -1;
+}
+
+float Distance(const Vector3& a, const Vector3& b) {
+    return std::hypot(a.x - b.x, a.z - b.z);
+}
+
+}  // namespace
+
+void AutoPlayer::Start() {
+    input_ = std::make_unique<BotInput>(Engine::Current(), "Bot " + std::to_string(Slot + 1));
+}
+
+void AutoPlayer::OnDestroy() {
+    if (Claims) Claims->ReleaseAll(Slot);
+    input_.reset();
+}
+
+PlayerController* AutoPlayer::FindPlayer() const {
+    for (PlayerController* p : FindObjectsOfType<PlayerController>()) {
+        if (p->PlayerIndex == Slot && p->isActiveAndEnabled()) return p;
+    }
+    return nullptr;
+}
+
+void AutoPlayer::Update() {
+    if (!input_) return;
+    PlayerController* player = FindPlayer();
+    if (!player || Time::timeScale() <= 0.0f || !player->CanMove || !Grid) {
+        ReleaseMoves();
+        phase_ = Phase::Plan;
+        return;
+    }
+    if (player->GamepadIndex >= 0 && !input_->padPlugged()) input_->PlugPad();
+    ++phaseFrames_;
+    ++frame_;
+    switch (phase_) {
+        case Phase::Plan:
+            Plan(*player);
+            break;
+        case Phase::Walk:
+            Walk(*player);
+            break;
+        case Phase::Face:
+            // Turning towards the target: a short press on its direction, then let go.
+            if (phaseFrames_ == 1) {
+                static constexpr KeyCode kNone = KeyCode::None;
+                (void)kNone;
+                ReleaseMoves();
+                const PlayerController& p = *player;
+                const KeyCode key = faceDir_ == 1   ? p.KeyLeft
+                                    : faceDir_ == 2 ? p.KeyRight
+                                    : faceDir_ == 3 ? p.KeyUp
+                                                    : p.KeyDown;
+                if (player->GamepadIndex >= 0) {
+                    input_->SetStick(faceDir_ == 1   ? Vector2{-1, 0}
+                                     : faceDir_ == 2 ? Vector2{1, 0}
+                                     : faceDir_ == 3 ? Vector2{0, 1}
+                                                     : Vector2{0, -1});
+                } else {
+                    HoldOnly({key});
+                }
+            } else if (phaseFrames_ == 2) {
+                ReleaseMoves();
+            } else if (phaseFrames_ >= 4) {
+                phase_ = Phase::Act;
+                phaseFrames_ = 0;
+            }
+            break;
+        case Phase::Act:
+            if (std::getenv("FM_BOT_DEBUG")) {
+                const Vector3 p = player->transform()->position();
+                PlayerItemTrigger* t = player->ActiveTrigger();
+                Debug::Log("DBG act " + task_.what + " at " + std::to_string(p.x) + "," +
+                           std::to_string(p.z) + " dir " + std::to_string(faceDir_) + " target " +
+                           (t && t->TriggerTarget ? t->TriggerTarget->name : std::string("none")));
+            }
+            if (task_.act) PressAction();
+            phase_ = Phase::Settle;
+            phaseFrames_ = 0;
+            break;
+        case Phase::Settle:
+            if (phaseFrames_ >= std::max(4, task_.waitFrames)) {
+                if (Claims && task_.claim >= 0 && task_.act) Claims->Release(task_.claim, Slot);
+                phase_ = Phase::Plan;
+                phaseFrames_ = 0;
+            }
+            break;
+    }
+}
+
+void AutoPlayer::Plan(PlayerController& player) {
+    phaseFrames_ = 0;
+    world_.Look();
+    std::optional<Task> next = Choose(player);
+    if (Claims) Claims->ReleaseAll(Slot);
+    if (!next) {
+        task_ = Task{};
+        task_.act = false;
+        task_.waitFrames = 15;
+        phase_ = Phase::Settle;
+        return;
+    }
+    if (next->what != task_.what) {
+        Debug::Log("Bot " + std::to_string(Slot + 1) + ": " + next->what);
+    }
+    task_ = *next;
+    if (Claims && task_.claim >= 0) Claims->Claim(task_.claim, Slot);
+    if (!task_.walk) {
+        phase_ = Phase::Settle;
+        return;
+    }
+
+    // Where to stand: a free cell beside the target, or one cell beyond the counter.
+    const BotCell at = BotWorld::CellOf(task_.target);
+    std::vector<BotCell> stands;
+    for (int d : {1, task_.acrossCounter ? 2 : 1}) {
+        for (BotCell s : {BotCell{at.x - d, at.z}, BotCell{at.x + d, at.z}, BotCell{at.x, at.z - d},
+                          BotCell{at.x, at.z + d}}) {
+            stands.push_back(s);
+        }
+    }
+    // Customers are served over the counter, from the cell below it.
+    if (task_.acrossCounter) stands = {BotCell{at.x, at.z - 2}};
+
+    Grid->ClearBlocked();
+    // An item put down lies a third of a cell up from its cell's centre and so also narrows
+    // the cell above it.
+    for (ItemInfo* item : world_.items) {
+        const Vector3 p = item->transform()->position();
+        Grid->Block(BotWorld::CellOf(p + Vector3(0, 0, -0.3f)));
+        Grid->Block(BotWorld::CellOf(p + Vector3(0, 0, 0.3f)));
+    }
+    for (PlayerController* other : world_.players) {
+        if (other != &player && other->isActiveAndEnabled()) {
+            Grid->Block(BotWorld::CellOf(other->transform()->position()));
+        }
+    }
+    for (NPCController* enemy : world_.enemies) {
+        if (!enemy->isActiveAndEnabled()) continue;
+        const BotCell c = BotWorld::CellOf(enemy->transform()->position());
+        const int r = enemy->Type == NPCType::Ghost ? 1 : 0;
+        for (int dz = -r; dz <= r; ++dz) {
+            for (int dx = -r; dx <= r; ++dx) Grid->Block({c.x + dx, c.z + dz});
+        }
+    }
+    std::erase_if(avoid_, [&](const Avoided& a) { return a.until < frame_; });
+    for (const Avoided& a : avoid_) Grid->Block(a.cell);
+    const BotCell me = BotWorld::CellOf(player.transform()->position());
+    path_ = Grid->PathToAny(me, stands);
+    if (path_.empty()) {
+        // Try again without the temporary blockers before giving up.
+        Grid->ClearBlocked();
+        path_ = Grid->PathToAny(me, stands);
+    }
+    if (path_.empty()) {
+        if (++failedPlans_ % 60 == 1) {
+            Debug::LogWarning("Bot " + std::to_string(Slot + 1) +
+                              " finds no way to: " + task_.what);
+        }
+        task_.act = false;
+        task_.waitFrames = 10;
+        phase_ = Phase::Settle;
+        return;
+    }
+    pathStep_ = 0;
+    stuckFrames_ = 0;
+    lastPosition_ = player.transform()->position();
+    const BotCell end = path_.back();
+    const int dx = at.x - end.x;
+    const int dz = at.z - end.z;
+    faceDir_ = std::abs(dx) > std::abs(dz) ? (dx < 0 ? 1 : 2) : (dz > 0 ? 3 : 4);
+    phase_ = Phase::Walk;
+}
+
+void AutoPlayer::Walk(PlayerController& player) {
+    const Vector3 pos = player.transform()->position();
+    while (pathStep_ < path_.size()) {
+        const BotCell c = path_[pathStep_];
+        const Vector3 goal(static_cast<float>(c.x), pos.y, static_cast<float>(c.z));
+        if (std::fabs(goal.x - pos.x) < kArrived && std::fabs(goal.z - pos.z) < kArrived) {
+            ++pathStep_;
+            continue;
+        }
+        break;
+    }
+    if (pathStep_ >= path_.size()) {
+        ReleaseMoves();
+        phase_ = Phase::Face;
+        phaseFrames_ = 0;
+        return;
+    }
+    // Stuck against something the plan did not see: plan again.
+    if (Distance(pos, lastPosition_) > 0.01f) {
+        stuckFrames_ = 0;
+        lastPosition_ = pos;
+    } else if (++stuckFrames_ > kStuckFrames) {
+        ReleaseMoves();
+        // Something the plan did not see stands on the next cell: keep off it for a while.
+        if (pathStep_ < path_.size()) avoid_.push_back({path_[pathStep_], frame_ + kAvoidFrames});
+        MakeWay(player);
+        return;
+    }
+    const BotCell c = path_[pathStep_];
+    Steer(pos, Vector3(static_cast<float>(c.x), pos.y, static_cast<float>(c.z)));
+}
+
+// Stuck (mostly against another player): step aside to a free cell, a different one each time,
+// and plan again from there.
+void AutoPlayer::MakeWay(PlayerController& player) {
+    ++makeWays_;
+    world_.Look();  // what the last plan saw may be gone
+    const BotCell me = BotWorld::CellOf(player.transform()->position());
+    const BotCell around[4] = {
+        {me.x + 1, me.z}, {me.x, me.z - 1}, {me.x - 1, me.z}, {me.x, me.z + 1}};
+    for (int i = 0; i < 4; ++i) {
+        const BotCell c = around[(i + makeWays_ + Slot) % 4];
+        if (!Grid->Open(c)) continue;
+        bool taken = false;
+        for (ItemInfo* item : world_.items) {
+            if (BotWorld::CellOf(item->transform()->position()) == c) taken = true;
+        }
+        for (PlayerController* other : world_.players) {
+            if (other != &player && BotWorld::CellOf(other->transform()->position()) == c) {
+                taken = true;
+            }
+        }
+        if (taken) continue;
+        task_ = Task{};
+        task_.what = "make way";
+        task_.walk = true;
+        task_.act = false;
+        task_.waitFrames = 10 + 10 * Slot;
+        path_ = {c};
+        pathStep_ = 0;
+        stuckFrames_ = 0;
+        faceDir_ = 4;
+        phase_ = Phase::Walk;
+        return;
+    }
+    phase_ = Phase::Plan;
+}
+
+void AutoPlayer::Steer(Vector3 from, Vector3 to) {
+    PlayerController* p = FindPlayer();
+    if (!p) return;
+    const float dx = to.x - from.x;
+    const float dz = to.z - from.z;
+    // One axis at a time, the one further off first, so corners are not cut into walls.
+    int dir = 0;
+    if (std::fabs(dx) >= std::fabs(dz)) {
+        dir = dx < 0 ? 1 : 2;
+    } else {
+        dir = dz > 0 ? 3 : 4;
+    }
+    if (p->CursedByGhost) dir = dir == 1 ? 2 : dir == 2 ? 1 : dir == 3 ? 4 : 3;
+    if (p->GamepadIndex >= 0) {
+        input_->SetStick(dir == 1   ? Vector2{-1, 0}
+                         : dir == 2 ? Vector2{1, 0}
+                         : dir == 3 ? Vector2{0, 1}
+                                    : Vector2{0, -1});
+        return;
+    }
+    HoldOnly({dir == 1 ? p->KeyLeft : dir == 2 ? p->KeyRight : dir == 3 ? p->KeyUp : p->KeyDown});
+}
+
+void AutoPlayer::HoldOnly(std::initializer_list<KeyCode> keys) {
+    PlayerController* p = FindPlayer();
+    if (!p) return;
+    for (KeyCode k : {p->KeyLeft, p->KeyRight, p->KeyUp, p->KeyDown}) {
+        const bool wanted = std::find(keys.begin(), keys.end(), k) != keys.end();
+        input_->SetKey(k, wanted);
+    }
+}
+
+void AutoPlayer::ReleaseMoves() {
+    if (!input_) return;
+    if (input_->padPlugged()) input_->SetStick({0, 0});
+    if (PlayerController* p = FindPlayer()) {
+        for (KeyCode k : {p->KeyLeft, p->KeyRight, p->KeyUp, p->KeyDown}) input_->Release(k);
+    }
+}
+
+void AutoPlayer::PressAction() {
+    PlayerController* p = FindPlayer();
+    if (!p) return;
+    if (p->GamepadIndex >= 0) {
+        input_->Tap(GamepadButton::South);
+    } else {
+        input_->Tap(p->KeyAction);
+    }
+}
+
+// ---------------------------------------------------------------- choosing the next step
+
+bool AutoPlayer::Free(int key) const {
+    return !Claims || !Claims->ClaimedByOther(key, Slot);
+}
+
+AutoPlayer::Task AutoPlayer::ActOn(const std::string& what, const Vector3& at, int claim) {
+    Task t;
+    t.what = what;
+    t.target = at;
+    t.claim = claim;
+    t.walk = true;
+    return t;
+}
+
+std::optional<AutoPlayer::Task> AutoPlayer::ToStation(const std::string& what,
+                                                      ObjectController* station) {
+    if (!station) return std::nullopt;
+    return ActOn(what, station->transform()->position(), Id(station));
+}
+
+ObjectController* AutoPlayer::NearestFree(PlayerController& player,
+                                          const std::vector<ObjectController*>& stations) const {
+    ObjectController* best = nullptr;
+    float bestDistance = 1e9f;
+    const Vector3 me = player.transform()->position();
+    for (ObjectController* s : stations) {
+        if (!Free(Id(s))) continue;
+        const float d = Distance(me, s->transform()->position());
+        if (d < bestDistance) {
+            best = s;
+            bestDistance = d;
+        }
+    }
+    return best;
+}
+
+std::optional<AutoPlayer::Task> AutoPlayer::PutDown(PlayerController& player) {
+    const BotCell me = BotWorld::CellOf(player.transform()->position());
+    for (BotCell c : {BotCell{me.x, me.z - 1}, BotCell{me.x - 1, me.z}, BotCell{me.x + 1, me.z},
+                      BotCell{me.x, me.z + 1}}) {
+        if (!Grid->Open(c)) continue;
+        bool taken = false;
+        for (ItemInfo* item : world_.items) {
+            if (BotWorld::CellOf(item->transform()->position()) == c) taken = true;
+        }
+        for (PlayerController* other : world_.players) {
+            if (other != &player && BotWorld::CellOf(other->transform()->position()) == c) {
+                taken = true;
+            }
+        }
+        if (taken) continue;
+        Task t =
+            ActOn("put down", Vector3(static_cast<float>(c.x), 0, static_cast<float>(c.z)), -1);
+        return t;
+    }
+    return std::nullopt;
+}
+
+AutoPlayer::Needs AutoPlayer::Unmet(const ItemInfo* self) const {
+    std::vector<ColorType> whole;      // potions and dusts ready to brew
+    std::vector<ColorType> primaries;  // herbs and primary dusts on their way
+    auto add = [&](const ItemInfo& item) {
+        if (&item == self) return;
+        if (item.ItemType == ITEMTYPE::Potion) {
+            whole.push_back(item.ItemColorType);
+        } else if (item.ItemType == ITEMTYPE::Dust) {
+            (IsPrimaryColor(item.ItemColorType) ? primaries : whole).push_back(item.ItemColorType);
+            if (IsPrimaryColor(item.ItemColorType)) whole.push_back(item.ItemColorType);
+        } else if (item.ItemType == ITEMTYPE::Herb) {
+            primaries.push_back(item.ItemColorType);
+            whole.push_back(item.ItemColorType);
+        }
+    };
+    for (ItemInfo* item : world_.items) add(*item);
+    for (PlayerController* p : world_.players) {
+        if (!p->HoldingItem) continue;
+        if (auto* info = p->HoldingItem->GetComponent<ItemInfo>()) add(*info);
+    }
+    for (ObjectController* s : world_.stations) {
+        if (s->ObjectType == OBJECTTYPE::Plant && s->IsProcessing) {
+            primaries.push_back(s->ObjectColorType);
+            whole.push_back(s->ObjectColorType);
+        }
+        const bool grinding = s->ObjectType == OBJECTTYPE::MortarAndPestle && s->IsProcessing;
+        const bool inTank = s->ObjectType == OBJECTTYPE::BrewingStandDustTank && Flag(*s, 1);
+        if ((grinding || inTank) && Claims && Claims->Note(Id(s)) >= 0) {
+            const auto c = static_cast<ColorType>(Claims->Note(Id(s)));
+            whole.push_back(c);
+            if (grinding) primaries.push_back(c);
+        }
+    }
+    Needs needs;
+    for (CustomerController* c : world_.waiting) {
+        const ColorType wish = c->ItemWishColorType;
+        if (auto it = std::find(whole.begin(), whole.end(), wish); it != whole.end()) {
+            whole.erase(it);
+            if (IsPrimaryColor(wish)) {
+                if (auto p = std::find(primaries.begin(), primaries.end(), wish);
+                    p != primaries.end()) {
+                    primaries.erase(p);
+                }
+            }
+            continue;
+        }
+        needs.wishes.push_back(wish);
+        for (ColorType part : PrimariesOf(wish)) {
+            if (auto it = std::find(primaries.begin(), primaries.end(), part);
+                it != primaries.end()) {
+                primaries.erase(it);
+            } else {
+                needs.primaries.push_back(part);
+            }
+        }
+    }
+    return needs;
+}
+
+std::optional<AutoPlayer::Task> AutoPlayer::Choose(PlayerController& player) {
+    ItemInfo* held = player.HoldingItem ? player.HoldingItem->GetComponent<ItemInfo>() : nullptr;
+    return held ? ChooseWithItem(player, *held) : ChooseEmptyHanded(player);
+}
+
+std::optional<AutoPlayer::Task> AutoPlayer::ChooseWithItem(PlayerController& player,
+                                                           ItemInfo& held) {
+    const auto tanks = world_.StationsOf(OBJECTTYPE::BrewingStandWaterTank);
+    const auto dustTanks = world_.StationsOf(OBJECTTYPE::BrewingStandDustTank);
+    const auto holders = world_.StationsOf(OBJECTTYPE::BrewingStandFlaskHolder);
+    auto emptyOf = [&](const std::vector<ObjectController*>& parts, size_t flag) {
+        std::vector<ObjectController*> out;
+        for (ObjectController* s : parts) {
+            if (!Flag(*s, flag)) out.push_back(s);
+        }
+        return out;
+    };
+    const Needs needs = Unmet(&held);
+
+    switch (held.ItemType) {
+        case ITEMTYPE::Potion: {
+            const bool huge =
+                held.ItemSize != ITEMSIZE::Small && held.ItemSize != ITEMSIZE::Default;
+            for (CustomerController* c : world_.waiting) {
+                if (c->ItemWishColorType == held.ItemColorType && c->WishHugeFlask == huge &&
+                    Free(Id(c))) {
+                    const size_t place = static_cast<size_t>(c->TargetDestinationIndex);
+                    const Vector3 at =
+                        place < c->DestinationPoints.size() && c->DestinationPoints[place]
+                            ? c->DestinationPoints[place]->position()
+                            : c->transform()->position();
+                    Task t = ActOn("serve a customer", at, Id(c));
+                    t.acrossCounter = true;
+                    t.act = false;
+                    t.waitFrames = 20;
+                    return t;
+                }
+            }
+            return ToStation("throw away a potion nobody wants",
+                             NearestFree(player, world_.StationsOf(OBJECTTYPE::Trash)));
+        }
+        case ITEMTYPE::Dust: {
+            const ColorType dust = held.ItemColorType;
+            const bool wished =
+                std::find(needs.wishes.begin(), needs.wishes.end(), dust) != needs.wishes.end();
+            if (wished) {
+                if (ObjectController* tank = NearestFree(player, emptyOf(dustTanks, 1))) {
+                    if (Claims) Claims->SetNote(Id(tank), static_cast<int>(dust));
+                    return ToStation("fill the dust tank", tank);
+                }
+                return std::nullopt;
+            }
+            if (ItemInfo* other = MixPartner(dust, needs)) {
+                return ActOn("mix dust", other->transform()->position(), Id(other));
+            }
+            return PutDown(player);
+        }
+        case ITEMTYPE::Herb: {
+            std::vector<ObjectController*> mortars;
+            for (ObjectController* m : world_.StationsOf(OBJECTTYPE::MortarAndPestle)) {
+                if (!m->IsProcessing && !world_.ProductOn(*m)) mortars.push_back(m);
+            }
+            ObjectController* mortar = NearestFree(player, mortars);
+            if (!mortar) return std::nullopt;
+            if (Claims) Claims->SetNote(Id(mortar), static_cast<int>(held.ItemColorType));
+            return ToStation("grind a herb", mortar);
+        }
+        case ITEMTYPE::BucketFull:
+            if (ObjectController* job = WaterJob(player, needs)) {
+                return ToStation(
+                    job->ObjectType == OBJECTTYPE::Plant ? "water a plant" : "fill the water tank",
+                    job);
+            }
+            return PutDown(player);
+        case ITEMTYPE::BucketEmpty:
+            if (WaterJob(player, needs)) {
+                return ToStation("fill the bucket",
+                                 NearestFree(player, world_.StationsOf(OBJECTTYPE::Well)));
+            }
+            return PutDown(player);
+        case ITEMTYPE::FlaskEmpty: {
+            std::vector<ObjectController*> free;
+            for (ObjectController* h : emptyOf(holders, 2)) {
+                if (!world_.ProductOn(*h)) free.push_back(h);
+            }
+            if (ObjectController* h = NearestFree(player, free)) {
+                return ToStation("set a flask in the holder", h);
+            }
+            return PutDown(player);
+        }
+        default:
+            return ToStation("throw something away",
+                             NearestFree(player, world_.StationsOf(OBJECTTYPE::Trash)));
+    }
+}
+
+std::optional<AutoPlayer::Task> AutoPlayer::ChooseEmptyHanded(PlayerController& player) {
+    const Vector3 me = player.transform()->position();
+    auto nearestItem = [&](auto&& wanted) -> ItemInfo* {
+        ItemInfo* best = nullptr;
+        float bestDistance = 1e9f;
+        for (ItemInfo* item : world_.items) {
+            if (!wanted(*item) || !Free(Id(item))) continue;
+            const float d = Distance(me, item->transform()->position());
+            if (d < bestDistance) {
+                best = item;
+                bestDistance = d;
+            }
+        }
+        return best;
+    };
+    auto pick = [&](const std::string& what, ItemInfo* item) {
+        return ActOn(what, item->transform()->position(), Id(item));
+    };
+
+    // A potion a waiting customer wishes for.
+    if (ItemInfo* potion = nearestItem([&](const ItemInfo& i) {
+            if (i.ItemType != ITEMTYPE::Potion) return false;
+            const bool huge = i.ItemSize != ITEMSIZE::Small && i.ItemSize != ITEMSIZE::Default;
+            for (CustomerController* c : world_.waiting) {
+                if (c->ItemWishColorType == i.ItemColorType && c->WishHugeFlask == huge) {
+                    return true;
+                }
+            }
+            return false;
+        })) {
+        return pick("take a potion", potion);
+    }
+
+    const auto dustTanks = world_.StationsOf(OBJECTTYPE::BrewingStandDustTank);
+    const auto holders = world_.StationsOf(OBJECTTYPE::BrewingStandFlaskHolder);
+    const auto tanks = world_.StationsOf(OBJECTTYPE::BrewingStandWaterTank);
+    const bool dustTankFree = std::any_of(dustTanks.begin(), dustTanks.end(),
+                                          [&](auto* s) { return !Flag(*s, 1) && Free(Id(s)); });
+    const Needs needs = Unmet();
+    if (ItemInfo* dust = nearestItem([&](const ItemInfo& i) {
+            if (i.ItemType != ITEMTYPE::Dust) return false;
+            const Needs without = Unmet(&i);
+            const bool wished = std::find(without.wishes.begin(), without.wishes.end(),
+                                          i.ItemColorType) != without.wishes.end();
+            return (wished && dustTankFree) || MixPartner(i.ItemColorType, without, &i);
+        })) {
+        return pick("take dust", dust);
+    }
+    // Dust left on a mortar that a herb waits for.
+    const bool herbWaiting = std::any_of(world_.items.begin(), world_.items.end(),
+                                         [](auto* i) { return i->ItemType == ITEMTYPE::Herb; });
+    if (herbWaiting) {
+        for (ObjectController* m : world_.StationsOf(OBJECTTYPE::MortarAndPestle)) {
+            ItemInfo* product = world_.ProductOn(*m);
+            if (product && product->ItemType == ITEMTYPE::Dust && Free(Id(product))) {
+                return pick("clear the mortar", product);
+            }
+        }
+    }
+    const bool mortarFree =
+        std::any_of(world_.stations.begin(), world_.stations.end(), [&](ObjectController* s) {
+            return s->ObjectType == OBJECTTYPE::MortarAndPestle && !s->IsProcessing &&
+                   !world_.ProductOn(*s) && Free(Id(s));
+        });
+    if (mortarFree) {
+        if (ItemInfo* herb = nearestItem([](const ItemInfo& i) {
+                return i.ItemType == ITEMTYPE::Herb && IsPrimaryColor(i.ItemColorType);
+            })) {
+            return pick("take a herb", herb);
+        }
+    }
+    // A flask for an empty holder.
+    for (ObjectController* h : holders) {
+        if (Flag(*h, 2) || h->IsProcessing || world_.ProductOn(*h) || !Free(Id(h))) continue;
+        const bool someoneCarriesAFlask =
+            std::any_of(world_.players.begin(), world_.players.end(), [](PlayerController* p) {
+                auto* info = p->HoldingItem ? p->HoldingItem->GetComponent<ItemInfo>() : nullptr;
+                return info && info->ItemType == ITEMTYPE::FlaskEmpty;
+            });
+        if (someoneCarriesAFlask) break;
+        std::vector<ObjectController*> boxes;
+        for (ObjectController* b : world_.StationsOf(OBJECTTYPE::FlaskBox)) {
+            if (!b->ObjectInts.empty() && b->ObjectInts[0] == 1) continue;  // huge flasks
+            boxes.push_back(b);
+        }
+        if (ObjectController* box = NearestFree(player, boxes)) {
+            Task t = ToStation("fetch a flask", box).value();
+            t.claim = Id(h);
+            return t;
+        }
+    }
+    // Water for the stand or for a plant of a colour somebody waits for.
+    if (WaterJob(player, needs)) {
+        if (ItemInfo* bucket = nearestItem([](const ItemInfo& i) {
+                return i.ItemType == ITEMTYPE::BucketEmpty || i.ItemType == ITEMTYPE::BucketFull;
+            })) {
+            return pick("take a bucket", bucket);
+        }
+    }
+    return std::nullopt;
+}
+
+ObjectController* AutoPlayer::WaterJob(PlayerController& player, const Needs& needs) const {
+    std::vector<ObjectController*> tanks;
+    for (ObjectController* t : world_.StationsOf(OBJECTTYPE::BrewingStandWaterTank)) {
+        if (!Flag(*t, 0)) tanks.push_back(t);
+    }
+    if (ObjectController* t = NearestFree(player, tanks)) return t;
+    for (ColorType wish : needs.primaries) {
+        std::vector<ObjectController*> plants;
+        for (ObjectController* p : world_.StationsOf(OBJECTTYPE::Plant)) {
+            if (p->ObjectColorType == wish && !p->IsProcessing && !world_.ProductOn(*p)) {
+                plants.push_back(p);
+            }
+        }
+        if (ObjectController* p = NearestFree(player, plants)) return p;
+    }
+    return nullptr;
+}
+
+ItemInfo* AutoPlayer::MixPartner(ColorType dust, const Needs& needs, const ItemInfo* self) const {
+    if (!IsPrimaryColor(dust)) return nullptr;
+    for (ColorType wish : needs.wishes) {
+        const std::vector<ColorType> parts = PrimariesOf(wish);
+        if (parts.size() != 2 || (parts[0] != dust && parts[1] != dust)) continue;
+        const ColorType other = parts[0] == dust ? parts[1] : parts[0];
+        for (ItemInfo* item : world_.items) {
+            if (item != self && item->ItemType == ITEMTYPE::Dust && item->ItemColorType == other &&
+                Free(Id(item))) {
+                return item;
+            }
+        }
+    }
+    return nullptr;
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <vector>
+
+#include "game/core/ColorType.h"
+
+// The herb colours a potion colour is made of, as bots brew it: a primary from its own herb, an
+// orange, green or purple from the dusts of two primaries mixed. Empty for the colours bots do
+// not make (white, black and the rest).
+inline std::vector<ColorType> PrimariesOf(ColorType wish) {
+    switch (wish) {
+        case ColorType::Red:
+        case ColorType::Yellow:
+        case ColorType::Blue:
+            return {wish};
+        case ColorType::Orange:
+            return {ColorType::Red, ColorType::Yellow};
+        case ColorType::Green:
+            return {ColorType::Yellow, ColorType::Blue};
+        case ColorType::Purple:
+            return {ColorType::Red, ColorType::Blue};
+        default:
+            return {};
+    }
+}
+
+inline bool IsPrimaryColor(ColorType c) {
+    return c == ColorType::Red || c == ColorType::Yellow || c == ColorType::Blue;
+}

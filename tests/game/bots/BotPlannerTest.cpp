@@ -1,0 +1,122 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "game/bots/BotClaims.h"
+#include "game/bots/BotGrid.h"
+#include "game/bots/BotRecipes.h"
+
+namespace {
+
+// A small floor drawn as text, top row first: '#' closed, '.' open, 'S' a slime (open floor a
+// plan keeps off), 'A' the start and 'B' the goal.
+struct Fixture {
+    BotGrid grid;
+    BotCell start, goal;
+};
+
+Fixture Draw(const std::vector<std::string>& rows) {
+    Fixture f;
+    const int h = static_cast<int>(rows.size());
+    const int w = static_cast<int>(rows[0].size());
+    f.grid = BotGrid(0, 0, w, h);
+    for (int r = 0; r < h; ++r) {
+        for (int x = 0; x < w; ++x) {
+            const char c = rows[static_cast<size_t>(r)][static_cast<size_t>(x)];
+            const BotCell cell{x, h - 1 - r};
+            f.grid.SetOpen(cell, c != '#');
+            if (c == 'S') f.grid.Block(cell);
+            if (c == 'A') f.start = cell;
+            if (c == 'B') f.goal = cell;
+        }
+    }
+    return f;
+}
+
+bool Steps(const std::vector<BotCell>& path) {
+    for (size_t i = 1; i < path.size(); ++i) {
+        if (std::abs(path[i].x - path[i - 1].x) + std::abs(path[i].z - path[i - 1].z) != 1) {
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+// The shortest walk goes around a slime in the corridor, and straight through once it is gone;
+// a wall with no gap leaves no path at all.
+TEST(BotGrid, PathsGoAroundSlimesAndStations) {
+    Fixture f = Draw({
+        "#######",
+        "#.....#",
+        "#A.S.B#",
+        "#.....#",
+        "#######",
+    });
+    std::vector<BotCell> path = f.grid.Path(f.start, f.goal);
+    ASSERT_FALSE(path.empty());
+    EXPECT_EQ(path.front(), f.start);
+    EXPECT_EQ(path.back(), f.goal);
+    EXPECT_TRUE(Steps(path));
+    EXPECT_EQ(path.size(), 7u);  // one cell up (or down), four along, one back
+    for (BotCell c : path) EXPECT_FALSE(c == (BotCell{3, 2})) << "walked over the slime";
+
+    f.grid.ClearBlocked();
+    EXPECT_EQ(f.grid.Path(f.start, f.goal).size(), 5u);
+
+    Fixture walled = Draw({
+        "#####",
+        "#A#B#",
+        "#####",
+    });
+    EXPECT_TRUE(walled.grid.Path(walled.start, walled.goal).empty());
+}
+
+// Of several places to stand, the nearest reachable one is chosen; a blocked goal (another
+// player standing there) may still be walked to.
+TEST(BotGrid, PathToAnyPicksTheNearestReachableGoal) {
+    Fixture f = Draw({
+        "########",
+        "#A....B#",
+        "#.######",
+        "#......#",
+        "########",
+    });
+    const BotCell far{6, 1};
+    std::vector<BotCell> path = f.grid.PathToAny(f.start, {far, f.goal, {9, 9}});
+    ASSERT_FALSE(path.empty());
+    EXPECT_EQ(path.back(), f.goal);
+    f.grid.Block(f.goal);
+    EXPECT_EQ(f.grid.PathToAny(f.start, {f.goal}).back(), f.goal);
+    EXPECT_TRUE(f.grid.PathToAny(f.start, {{9, 9}}).empty());
+}
+
+// Two bots never hold the same station: the second is refused until the first lets go.
+TEST(BotClaims, OneBotAtAStation) {
+    BotClaims claims;
+    EXPECT_TRUE(claims.Claim(42, 0));
+    EXPECT_TRUE(claims.Claim(42, 0));
+    EXPECT_FALSE(claims.Claim(42, 1));
+    EXPECT_TRUE(claims.ClaimedByOther(42, 1));
+    EXPECT_FALSE(claims.ClaimedByOther(42, 0));
+    claims.Release(42, 1);  // not bot 1's to release
+    EXPECT_EQ(claims.Owner(42), 0);
+    EXPECT_TRUE(claims.Claim(7, 0));
+    claims.ReleaseAll(0);
+    EXPECT_EQ(claims.Owner(42), -1);
+    EXPECT_TRUE(claims.Claim(42, 1));
+    claims.SetNote(5, 3);
+    EXPECT_EQ(claims.Note(5), 3);
+    EXPECT_EQ(claims.Note(6), -1);
+}
+
+TEST(BotRecipes, MixedColoursNeedTwoHerbs) {
+    EXPECT_EQ(PrimariesOf(ColorType::Red), std::vector<ColorType>{ColorType::Red});
+    EXPECT_EQ(PrimariesOf(ColorType::Green),
+              (std::vector<ColorType>{ColorType::Yellow, ColorType::Blue}));
+    EXPECT_EQ(PrimariesOf(ColorType::Purple),
+              (std::vector<ColorType>{ColorType::Red, ColorType::Blue}));
+    EXPECT_TRUE(PrimariesOf(ColorType::Black).empty());
+}
