@@ -20,6 +20,7 @@
 #include "game/round/StoryManager.h"
 #include "game/round/TutorialManager.h"
 #include "scenes/ShopScene.h"
+#include "tests/scenes/ShopWindowFixture.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/WindowTestSupport.h"
@@ -30,67 +31,9 @@ namespace {
 
 // The shop day in a 1280 x 720 window: the HUD, the pause menu and the results are drawn and
 // every label stays readable there. With FM_SHOP_SHOTS set to a folder the pictures are kept.
-class WindowShop : public ::testing::Test {
+class WindowShop : public ShopWindowFixture {
 protected:
-    void SetUp() override {
-        SKIP_WITHOUT_DISPLAY();
-        WindowOptions o;
-        o.width = 1280;
-        o.height = 720;
-        o.hidden = true;
-        o.vsync = false;
-        if (!host_.Open(o)) GTEST_SKIP() << "no window: " << host_.error();
-        InstallSdlRendering(engine_, host_);
-        UseHeadlessMixer(engine_);
-        Assets::SetRoot(FM_SOURCE_DIR "/assets");
-        PlayerPrefs::UseMemoryOnly();
-        SaveFileManager::SaveStringArr = SaveFileManager::NewSavegameValues();
-        const char* keep = std::getenv("FM_SHOP_SHOTS");
-        keep_ = keep && *keep;
-        dir_ = keep_ ? std::filesystem::path(keep) : std::filesystem::path(scratch_.path());
-        std::filesystem::create_directories(dir_);
-        engine_.RegisterScene(kShopScene, BuildShopScene);
-    }
-    void TearDown() override {
-        StoryManager::CurrentStage = 0;
-        TutorialManager::TutorialIsActive = false;
-        TutorialManager::tutman = nullptr;
-        Time::set_timeScale(1.0f);
-        SaveFileManager::SaveStringArr.reset();
-        Assets::SetRoot("");
-    }
-    void Frames(int n) {
-        for (int i = 0; i < n; ++i) {
-            host_.PumpEvents();
-            engine_.Frame(1.0 / 60.0);
-        }
-    }
-    // Takes a picture and checks that something was drawn where the panel `at` (logical) is.
-    ImageRGBA Shoot(const std::string& name) {
-        Frames(1);
-        std::string path = (dir_ / (name + ".png")).string(), err;
-        EXPECT_TRUE(SaveScreenshot(engine_, path, err)) << err;
-        ImageRGBA img;
-        EXPECT_TRUE(LoadPngRGBA(path, img, &err)) << err;
-        EXPECT_EQ(img.width, 1280);
-        EXPECT_EQ(img.height, 720);
-        return img;
-    }
-    // Every label that shows is at least 14 pixels high on this window.
-    void ExpectReadableText() {
-        for (Text* t : FindObjectsOfType<Text>()) {
-            if (t->text.empty()) continue;
-            const float pixels = static_cast<float>(t->fontSizeUsed()) * 720.0f / 1080.0f;
-            EXPECT_GE(pixels, 14.0f) << t->gameObject()->name << ": " << t->text;
-        }
-    }
-
-    LogCapture log;
-    Engine engine_;
-    SdlHost host_;
-    TempDir scratch_{"shop-window"};
-    std::filesystem::path dir_;
-    bool keep_ = false;
+    WindowShop() : ShopWindowFixture("shop-window") {}
 };
 
 }  // namespace
