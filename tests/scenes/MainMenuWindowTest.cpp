@@ -18,6 +18,7 @@
 #include "game/menus/LocaManager.h"
 #include "game/menus/MenuManager.h"
 #include "scenes/SceneRegistry.h"
+#include "tests/scenes/WindowShots.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/WindowTestSupport.h"
@@ -77,20 +78,9 @@ protected:
     }
     void Shoot(const std::string& name) {
         Frames(1);
-        std::string path = (dir_ / (name + ".png")).string(), err;
-        EXPECT_TRUE(SaveScreenshot(engine_, path, err)) << err;
-        ImageRGBA img;
-        EXPECT_TRUE(LoadPngRGBA(path, img, &err)) << err;
-        EXPECT_EQ(img.width, 1280);
-        EXPECT_EQ(img.height, 720);
+        SaveWindowShot(engine_, (dir_ / (name + ".png")).string());
     }
-    void ExpectReadableText() {
-        for (Text* t : FindObjectsOfType<Text>()) {
-            if (t->text.empty()) continue;
-            const float pixels = static_cast<float>(t->fontSizeUsed()) * 720.0f / 1080.0f;
-            EXPECT_GE(pixels, 14.0f) << t->gameObject()->name << ": " << t->text;
-        }
-    }
+    void ExpectReadableText() { ExpectReadableTextAt720(); }
 
     struct ScreenState {
         int w = 1920, h = 1080;

@@ -19,6 +19,7 @@
 #include "game/round/StoryManager.h"
 #include "game/round/TutorialManager.h"
 #include "scenes/ShopScene.h"
+#include "tests/scenes/WindowShots.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/WindowTestSupport.h"
@@ -66,25 +67,13 @@ protected:
             engine_.Frame(1.0 / 60.0);
         }
     }
-    // Takes a picture and checks that something was drawn where the panel `at` (logical) is.
+    // Draws one more frame and keeps it as a picture named `name`.
     ImageRGBA Shoot(const std::string& name) {
         Frames(1);
-        std::string path = (dir_ / (name + ".png")).string(), err;
-        EXPECT_TRUE(SaveScreenshot(engine_, path, err)) << err;
-        ImageRGBA img;
-        EXPECT_TRUE(LoadPngRGBA(path, img, &err)) << err;
-        EXPECT_EQ(img.width, 1280);
-        EXPECT_EQ(img.height, 720);
-        return img;
+        return SaveWindowShot(engine_, (dir_ / (name + ".png")).string());
     }
     // Every label that shows is at least 14 pixels high on this window.
-    void ExpectReadableText() {
-        for (Text* t : FindObjectsOfType<Text>()) {
-            if (t->text.empty()) continue;
-            const float pixels = static_cast<float>(t->fontSizeUsed()) * 720.0f / 1080.0f;
-            EXPECT_GE(pixels, 14.0f) << t->gameObject()->name << ": " << t->text;
-        }
-    }
+    void ExpectReadableText() { ExpectReadableTextAt720(); }
 
     LogCapture log;
     Engine engine_;

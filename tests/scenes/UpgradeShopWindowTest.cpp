@@ -23,6 +23,7 @@
 #include "game/menus/ShopPageSwitcher.h"
 #include "game/platform/BuildParameters.h"
 #include "scenes/SceneRegistry.h"
+#include "tests/scenes/WindowShots.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/WindowTestSupport.h"
@@ -85,21 +86,10 @@ protected:
     }
     void Shoot(const std::string& name) {
         Frames(1);
-        std::string path = (dir_ / (name + ".png")).string(), err;
-        EXPECT_TRUE(SaveScreenshot(engine_, path, err)) << err;
-        ImageRGBA img;
-        EXPECT_TRUE(LoadPngRGBA(path, img, &err)) << err;
-        EXPECT_EQ(img.width, 1280);
-        EXPECT_EQ(img.height, 720);
+        SaveWindowShot(engine_, (dir_ / (name + ".png")).string());
     }
     // Every label shown is at least 14 pixels high in the window.
-    void ExpectReadableText() {
-        for (Text* t : FindObjectsOfType<Text>()) {
-            if (t->text.empty()) continue;
-            const float pixels = static_cast<float>(t->fontSizeUsed()) * 720.0f / 1080.0f;
-            EXPECT_GE(pixels, 14.0f) << t->gameObject()->name << ": " << t->text;
-        }
-    }
+    void ExpectReadableText() { ExpectReadableTextAt720(); }
 
     struct ScreenState {
         int w = 1920, h = 1080;
