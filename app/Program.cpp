@@ -22,6 +22,7 @@
 #include "engine/platform/LaunchOptions.h"
 #include "engine/platform/LocalClock.h"
 #include "engine/platform/PlayerPrefs.h"
+#include "game/core/GameSettings.h"
 #include "game/platform/PlatformChoice.h"
 #include "scenes/SceneRegistry.h"
 
@@ -128,6 +129,7 @@ int RunProgram(const std::string& programPath, const std::vector<std::string>& a
     engine::Application::set_companyName(FM_COMPANY_NAME);
 #endif
     Tarnwick::Platform::PlatformChoice::Apply(launch.store, launch.devicePlatform, o.company);
+    GameSettings::ApplyRunFlags();
     engine::LaunchOptions::Set(engine, std::move(launch));
 
     engine::Debug::Log("Starting scene '" + start + "' (seed " + std::to_string(seed) + ")");

@@ -115,6 +115,46 @@ Prefab ChestPrefab(const std::string& name, int number) {
     });
 }
 
+// A station bought in the upgrade shop, built like the map's own: every station part waits
+// for the record's count and goes when it is too low, so an unbought one leaves plain floor.
+// A frame that holds parts but is no station itself (the brewing stand's) goes with them.
+Prefab BoughtStationPrefab(const std::string& name, const Prefab& station) {
+    return Prefab(name, [name, station](GameObject& root) {
+        station.Build(root);
+        const UnlockEntry entry = EntryOf(name);
+        // Only the parts that start with the day: a brewing stand's hidden flask return comes
+        // and goes with its stand.
+        for (ObjectController* part : root.GetComponentsInChildren<ObjectController>()) {
+            part->Unlockable = entry.slot.has_value();
+            if (entry.slot) part->UnlockCondition = *entry.slot;
+            part->UnlockConditionValue = entry.value;
+        }
+        if (!root.GetComponent<ObjectController>()) {
+            Unlock(*root.AddComponent<UnlockableObject>(), entry);
+        }
+    });
+}
+
+// The gift code's golden cauldron: a decoration that changes no rule. Until the code is used
+// it is switched off (or shows the plain ruin when destroyed shop graphics are on), so the
+// floor looks as it did before.
+Prefab GoldenCauldronPrefab() {
+    return Prefab("GoldenCauldron", [](GameObject& root) {
+        root.tag = ShopFloorTags::Solid;
+        // No cauldron of its own yet: the mortar's bowl in gold.
+        SpriteRenderer* look = AddLook(root, StationSprite("station_mortar_idle"));
+        look->color = Color(1.0f, 0.78f, 0.22f, 1.0f);
+        AddBox(root, Vector3(0.9f, 1.0f, 0.9f), false);
+        auto* station = root.AddComponent<ObjectController>();
+        station->ObjectType = OBJECTTYPE::Decoration_UNUSED;
+        station->ObjectSpriteRender = look;
+        auto* unlock = root.AddComponent<UnlockableObject>();
+        Unlock(*unlock, EntryOf("GoldenCauldron"));
+        unlock->LockedGraphic = StationSprite("station_ruin");
+        unlock->objectcontroller = station;
+    });
+}
+
 // A prop that shows in one month of the year only.
 Prefab SeasonalPropPrefab(const std::string& name, const std::string& sprite) {
     return Prefab(name, [name, sprite](GameObject& root) {
@@ -191,6 +231,10 @@ const std::map<std::string, std::function<Prefab()>>& DecorationTemplatesByName(
         return std::pair<const std::string, std::function<Prefab()>>(
             name, [=] { return DecorationPrefab(name, type, sprite); });
     };
+    auto bought = [](const char* name, std::function<Prefab()> station) {
+        return std::pair<const std::string, std::function<Prefab()>>(
+            name, [=] { return BoughtStationPrefab(name, station()); });
+    };
     static const std::map<std::string, std::function<Prefab()>> table = {
         deco("DecoTips", T::Decoration_Tips, "station_deco_tips"),
         deco("DecoGoldAtEnd", T::Decoration_GoldAtEnd, "station_deco_gold_at_end"),
@@ -214,6 +258,24 @@ const std::map<std::string, std::function<Prefab()>>& DecorationTemplatesByName(
         {"Chest1", [] { return ChestPrefab("Chest1", 1); }},
         {"Chest2", [] { return ChestPrefab("Chest2", 2); }},
         {"Chest3", [] { return ChestPrefab("Chest3", 3); }},
+        bought("ExtraWell1", WellPrefab),
+        bought("ExtraWell2", WellPrefab),
+        bought("ExtraWell3", WellPrefab),
+        bought("ExtraMortar1", MortarPrefab),
+        bought("ExtraMortar2", MortarPrefab),
+        bought("ExtraBrewingStand1", BrewingStandPrefab),
+        bought("ExtraBrewingStand2", BrewingStandPrefab),
+        bought("ExtraPlantRed", [] { return PlantPrefab(ColorType::Red); }),
+        bought("ExtraPlantYellow", [] { return PlantPrefab(ColorType::Yellow); }),
+        bought("ExtraPlantBlue", [] { return PlantPrefab(ColorType::Blue); }),
+        bought("ExtraFurnace1", FurnacePrefab),
+        bought("ExtraFurnace2", FurnacePrefab),
+        bought("ExtraColorInverter", ColorInverterPrefab),
+        bought("ExtraCandyMaker1", CandyMakerPrefab),
+        bought("ExtraCandyMaker2", CandyMakerPrefab),
+        bought("ExtraFlaskBoxHuge1", [] { return FlaskBoxPrefab(true); }),
+        bought("ExtraFlaskBoxHuge2", [] { return FlaskBoxPrefab(true); }),
+        {"GoldenCauldron", GoldenCauldronPrefab},
         {"WinterCandles", [] { return SeasonalPropPrefab("WinterCandles", "prop_candles"); }},
         {"Broom", [] { return SeasonalPropPrefab("Broom", "prop_broom"); }},
         {"SaleSign", [] { return EventPropPrefab("SaleSign", "prop_sign"); }},

@@ -27,6 +27,13 @@ SAVECONSTS Slot(SAVECONSTS first, int offset) {
 
 }  // namespace
 
+void GameSettings::ApplyRunFlags() {
+    if (BuildParameters::DemoMode() && !DemoMode) {
+        DemoMode = true;
+        engine::Debug::Log("Demo build: the demo switches are on");
+    }
+}
+
 void GameSettings::Start() {
     SaveFileManager::LoadGame();
     ChangeResolution(SaveFileManager::GetIntAtIndex(SAVECONSTS::SETTINGS_RESOLUTION));

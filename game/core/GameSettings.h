@@ -76,6 +76,11 @@ public:
     inline static Platform CurrentPlatform = Platform::Windows;
     inline static int Skins = 11;
 
+    // Takes the build kind from the run flags once at start-up, before the first scene: a run
+    // with the demomode flag is a demo build, so every demo switch of the game is on. A flag
+    // never switches a setting off.
+    static void ApplyRunFlags();
+
     // Loads the record, applies the stored resolution and rewrites the stored game mode.
     void Start() override;
 

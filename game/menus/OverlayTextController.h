@@ -11,4 +11,10 @@ public:
     std::string demoText;
 
     void Start() override;
+    // Which of the two texts the label shows ("demo" or "full").
+    void DumpFields(engine::DumpWriter& out) const override;
+
+private:
+    bool _demo = false;
+    bool _shown = false;
 };

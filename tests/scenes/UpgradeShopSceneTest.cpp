@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -19,6 +20,7 @@
 #include "game/menus/TooltipManager.h"
 #include "game/platform/BuildParameters.h"
 #include "game/round/GamePlayManager.h"
+#include "game/shopfloor/ObjectController.h"
 #include "tests/scenes/MenuRunFixture.h"
 
 using namespace engine;
@@ -421,4 +423,43 @@ TEST_F(UpgradeShop, ABoughtDecorationIsOnTheFloorTheNextDay) {
     day = FindObjectOfType<GamePlayManager>();
     ASSERT_NE(day, nullptr);
     EXPECT_EQ(day->MoneyTipsBonus, before + 1);
+}
+
+// What is bought in the menu stands on the floor of the stage picked next: a second mortar and
+// well from the station cards, the golden cauldron from the second gift code.
+TEST_F(UpgradeShop, PurchasesAndTheGiftStandOnTheNextDaysFloor) {
+    Set(SAVECONSTS::PLAYER_SHOP_LEVEL, 4);
+    Set(SAVECONSTS::PLAYER_MONEY, 200);
+    Set(SAVECONSTS::PRESET_MODE, 0);
+    OpenShop(0);
+    for (SAVECONSTS slot : {SAVECONSTS::SHOP_OBJECT_1, SAVECONSTS::SHOP_OBJECT_9}) {
+        ShopItemInfo* card = Entry(slot);
+        ASSERT_NE(card, nullptr);
+        Buy(card);
+        EXPECT_EQ(StoredInt(slot), 1);
+    }
+    pages->ShowPage(4);
+    Frames(2);
+    auto* gifts = FindObjectOfType<GiftCodeManager>();
+    ASSERT_NE(gifts, nullptr);
+    gifts->CodeInputField->set_text("hk56rb17gu94");
+    gifts->CheckGiftCodes();
+    EXPECT_EQ(StoredInt(SAVECONSTS::GIFTCODE_2), 1);
+
+    pages->ShowPage(3);
+    Frames(2);
+    StageItemInfo* stage3 = nullptr;
+    for (StageItemInfo* s : FindObjectsOfType<StageItemInfo>(true)) {
+        if (s->StageLevel == 3) stage3 = s;
+    }
+    ASSERT_NE(stage3, nullptr);
+    stage3->StageButton->Press();
+    ASSERT_TRUE(RunUntilScene("1"));
+    std::map<OBJECTTYPE, int> floor;
+    for (ObjectController* s : FindObjectsOfType<ObjectController>()) ++floor[s->ObjectType];
+    EXPECT_EQ(floor[OBJECTTYPE::MortarAndPestle], 2) << "the map's own and the bought one";
+    EXPECT_EQ(floor[OBJECTTYPE::Well], 2);
+    EXPECT_EQ(floor[OBJECTTYPE::Decoration_UNUSED], 1) << "the golden cauldron";
+    EXPECT_EQ(floor[OBJECTTYPE::Furnace], 1) << "nothing that was not bought";
+    EXPECT_EQ(floor[OBJECTTYPE::BrewingStandWaterTank], 1);
 }

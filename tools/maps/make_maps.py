@@ -19,35 +19,35 @@ MAPS = os.path.join(ROOT, "assets", "maps")
 SOLO = """
 ~~~~~~~~~~~~~~~~
 #=w=s==D=h=w=c=#
-#agilm...tvzAEH#
+#agilm..$tvzAEH#
 #P.....S.....QO#
 #J.d...e...f..N#
 #.CCCCCCCCCCCCC#
 #L............L#
-#W..r..y..b...T#
+#W!.rR.y[.b];?T#
 #..............#
-#M...B++...F..G#
-#..............#
-#U..I..K...1...#
-#k.n.....567.ox#
+#M().B++X++F8.G#
+#>.............#
+#U.<I^.K{..1Y++#
+#k.n9...}567.ox#
 ################
 """
 
 COOP = """
 ~~~~~~~~~~~~~~~~~~~~~~
 #=w=s=h==w=D=w==c=s=w#
-#agilmtv.......zAEHJN#
+#agilmtv$......zAEHJN#
 #P.........S.......QO#
 #......d...e...f.....#
 #.CCCCCCCCCCCCCCCCCCC#
 #L.........u........L#
-#W..r..y..b...r..y..b#
+#W!.rR.y[.b]?.r..y..b#
 #...................T#
-#M..B++....F..G..B++.#
+#M(.B++X++.F..G8.B++9#
 #....................#
-#M..U...........I..K.#
+#M).U<>.Y++....^I.{K}#
 #....1...2....3...4..#
-#k.n................W#
+#k.n...............;W#
 #ox.567...q.......k.j#
 ######################
 """
@@ -57,14 +57,14 @@ COOP = """
 VERSUS_LEFT = """
 ~~~~~~~~~~~~~
 #=w=s==h=w=c=
+#....?..;...|
+#W!.rR.y[]b.V
 #...........|
-#W..r..y..b.V
+#M(.B++X++..V
+#)..........|
+#U<.I^.K{}1.V
 #...........|
-#M..B++.....V
-#...........|
-#U..I..K..1.V
-#...........|
-#F..G.....3.|
+#F>.G89Y++3.|
 #k.n.......T|
 #L.........o|
 #############
@@ -105,7 +105,10 @@ def versus_rows():
     for i, row in enumerate(left):
         # Mirrored, the brewing stand still reads water, dust, flask from left to right, and
         # the right side's players are 2 and 4.
-        right = row[::-1].replace("++B", "B++").translate(str.maketrans("13", "24"))
+        right = row[::-1]
+        for stand in "BXY":
+            right = right.replace("++" + stand, stand + "++")
+        right = right.translate(str.maketrans("13", "24"))
         out.append(row + VERSUS_MIDDLE[i] + right)
     return out
 

@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "engine/core/Engine.h"
+#include "engine/platform/CommandLine.h"
 #include "engine/render/Screen.h"
 #include "tests/game/core/SaveTestFixture.h"
 
@@ -153,4 +157,29 @@ TEST_F(GameSettingsTest, StartAppliesTheStoredResolutionAndMode) {
     settings->ChangeGameMode(3);
     M::LoadGame();
     EXPECT_EQ(M::GetIntAtIndex(S::PRESET_MODE), 3);
+}
+
+// The demomode run flag makes the run a demo build; no flag switches the demo build off.
+TEST_F(GameSettingsTest, TheDemoRunFlagSwitchesTheDemoBuildOn) {
+    struct Row {
+        std::vector<std::string> args;
+        bool before, after;
+    };
+    const Row rows[] = {
+        {{"fizzmarket"}, false, false},
+        {{"fizzmarket", "-DemoMode"}, false, true},
+        {{"fizzmarket", "--scene", "MainMenu", "xdemomodex"}, false, true},
+        {{"fizzmarket", "--demo"}, false, false},  // the engine demo scene, not a demo build
+        {{"fizzmarket"}, true, true},
+    };
+    for (const Row& r : rows) {
+        engine::CommandLine::Set(r.args);
+        BuildParameters::Reset();
+        GameSettings::DemoMode = r.before;
+        GameSettings::ApplyRunFlags();
+        EXPECT_EQ(GameSettings::DemoMode, r.after) << r.args.back();
+    }
+    engine::CommandLine::Set({"fizzmarket"});
+    BuildParameters::Reset();
+    GameSettings::DemoMode = false;
 }
