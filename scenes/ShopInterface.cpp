@@ -46,9 +46,9 @@ HudPanel HudBox(Transform* canvas, const std::string& name, const std::string& i
     p.root->Place(anchor, at, size, pivot);
     Icon(p.root->transform(), icon, {0, 0.5f}, {58, 0}, 4.0f);
     p.label = Label(p.root->transform(), "Text", "", 52, TextAnchor::MiddleLeft, kLight);
-    p.label->fontStyle = Text::FontStyle::Bold;
     p.label->horizontalOverflow = Text::HorizontalWrapMode::Overflow;
     p.label->rectTransform()->set_offsetMin({108, 0});
+    PixelCaption(*p.label);
     return p;
 }
 

@@ -1,5 +1,6 @@
 #include "engine/render/Font.h"
 
+#include <algorithm>
 #include <filesystem>
 
 #include "engine/core/Debug.h"
@@ -10,23 +11,56 @@ namespace engine {
 
 // ---------------------------------------------------------------- FontFace
 
+namespace {
+
+// Each pixel `scale` x `scale` pixels big, the offsets with it.
+void ScaleUp(GlyphImage& img, int scale) {
+    if (scale <= 1 || img.width <= 0 || img.height <= 0) return;
+    GlyphImage big;
+    big.width = img.width * scale;
+    big.height = img.height * scale;
+    big.left = img.left * scale;
+    big.top = img.top * scale;
+    big.alpha.resize(static_cast<size_t>(big.width) * big.height);
+    for (int y = 0; y < big.height; ++y) {
+        const std::uint8_t* from = &img.alpha[static_cast<size_t>(y / scale) * img.width];
+        std::uint8_t* to = &big.alpha[static_cast<size_t>(y) * big.width];
+        for (int x = 0; x < big.width; ++x) to[x] = from[x / scale];
+    }
+    img = std::move(big);
+}
+
+}  // namespace
+
 FontFace::FontFace(std::shared_ptr<GlyphRasterizer> r, int handle, std::shared_ptr<GlyphAtlas> a,
-                   int size)
-    : rasterizer_(std::move(r)), handle_(handle), atlas_(std::move(a)), size_(size) {
+                   int size, int scale)
+    : rasterizer_(std::move(r)),
+      handle_(handle),
+      atlas_(std::move(a)),
+      size_(size),
+      scale_(std::max(1, scale)) {
     metrics_ = rasterizer_->Metrics(handle_);
+    metrics_.ascent *= scale_;
+    metrics_.descent *= scale_;
+    metrics_.lineSkip *= scale_;
 }
 
 Glyph& FontFace::Slot(char32_t c) {
+    auto look = [this](Glyph& g, char32_t ch) {
+        g.info = rasterizer_->Glyph(handle_, ch);
+        g.info.advance *= scale_;
+        g.info.minX *= scale_;
+    };
     if (c < 128) {
         Glyph& g = ascii_[c];
         if (!asciiKnown_[c]) {
             asciiKnown_[c] = true;
-            g.info = rasterizer_->Glyph(handle_, c);
+            look(g, c);
         }
         return g;
     }
     auto [it, added] = others_.try_emplace(c);
-    if (added) it->second.info = rasterizer_->Glyph(handle_, c);
+    if (added) look(it->second, c);
     return it->second;
 }
 
@@ -43,6 +77,7 @@ const Glyph& FontFace::Render(char32_t c) {
         g.rendered = true;
         GlyphImage img;
         if (rasterizer_->Render(handle_, c, img)) {
+            ScaleUp(img, scale_);
             g.slot = atlas_->Add(img);
             g.left = img.left;
             g.top = img.top;
@@ -51,7 +86,9 @@ const Glyph& FontFace::Render(char32_t c) {
     return g;
 }
 
-int FontFace::Kerning(char32_t l, char32_t r) { return rasterizer_->Kerning(handle_, l, r); }
+int FontFace::Kerning(char32_t l, char32_t r) {
+    return rasterizer_->Kerning(handle_, l, r) * scale_;
+}
 
 // ---------------------------------------------------------------- Font
 
@@ -59,14 +96,32 @@ Font::Font(std::string path, std::string resolved)
     : path_(std::move(path)), resolved_(std::move(resolved)) {
     std::filesystem::path p(resolved_);
     name_ = p.stem().string();
-    std::filesystem::path bold = p.parent_path() / (p.stem().string() + "-Bold" + p.extension().string());
+    std::filesystem::path bold =
+        p.parent_path() / (p.stem().string() + "-Bold" + p.extension().string());
     std::error_code ec;
     if (std::filesystem::is_regular_file(bold, ec)) boldFile_ = bold.string();
 }
 
-std::shared_ptr<Font> Font::Load(const std::string& path) { return FontLibrary::Current().Get(path); }
+std::shared_ptr<Font> Font::Load(const std::string& path) {
+    return FontLibrary::Current().Get(path);
+}
 
-std::shared_ptr<Font> Font::Default() { return Load(kDefaultPath); }
+std::shared_ptr<Font> Font::Default() {
+    return Load(kDefaultPath);
+}
+
+int Font::FaceSize(int pixelSize) const {
+    pixelSize = std::clamp(pixelSize, 1, 512);
+    if (pixelGrid_ <= 0) return pixelSize;
+    return std::max(1, pixelSize / pixelGrid_) * pixelGrid_;
+}
+
+void Font::SetPixelGrid(int fontPixelsPerEm) {
+    const int grid = std::max(0, fontPixelsPerEm);
+    if (grid == pixelGrid_) return;
+    pixelGrid_ = grid;
+    faces_.clear();
+}
 
 FontFace& Font::Face(int pixelSize, int style) {
     FontLibrary& lib = FontLibrary::Current();
@@ -74,7 +129,7 @@ FontFace& Font::Face(int pixelSize, int style) {
         faces_.clear();
         generation_ = lib.generation();
     }
-    pixelSize = std::clamp(pixelSize, 1, 512);
+    pixelSize = FaceSize(pixelSize);
     auto key = std::make_pair(pixelSize, style);
     auto it = faces_.find(key);
     if (it != faces_.end()) return *it->second;
@@ -84,16 +139,21 @@ FontFace& Font::Face(int pixelSize, int style) {
         file = boldFile_;
         rasterStyle &= ~kStyleBold;
     }
+    // Thickened or slanted pixels leave the grid: a pixel font has only the styles it has files
+    // for.
+    if (pixelGrid_ > 0) rasterStyle = (rasterStyle & ~(kStyleBold | kStyleItalic)) | kStylePixel;
+    const int scale = pixelGrid_ > 0 ? pixelSize / pixelGrid_ : 1;
+    const int rasterSize = pixelSize / scale;
     std::shared_ptr<GlyphRasterizer> r = lib.rasterizer();
-    int handle = r->OpenFace(file, pixelSize, rasterStyle);
+    int handle = r->OpenFace(file, rasterSize, rasterStyle);
     if (handle < 0) {
         if (r != lib.fallback_) {
             Debug::LogWarning("Couldn't open font '" + path_ + "'; text is drawn as boxes");
         }
         r = lib.fallback_;
-        handle = r->OpenFace(file, pixelSize, rasterStyle);
+        handle = r->OpenFace(file, rasterSize, rasterStyle);
     }
-    auto face = std::make_unique<FontFace>(r, handle, lib.atlas(), pixelSize);
+    auto face = std::make_unique<FontFace>(r, handle, lib.atlas(), pixelSize, scale);
     FontFace& ref = *face;
     faces_[key] = std::move(face);
     return ref;
@@ -111,7 +171,9 @@ FontLibrary& FontLibrary::Of(Engine& engine) {
     return *engine.SetService(std::make_shared<FontLibrary>());
 }
 
-FontLibrary& FontLibrary::Current() { return Of(Engine::Current()); }
+FontLibrary& FontLibrary::Current() {
+    return Of(Engine::Current());
+}
 
 void FontLibrary::SetRasterizer(std::shared_ptr<GlyphRasterizer> r) {
     rasterizer_ = r ? std::move(r) : fallback_;

@@ -22,11 +22,13 @@ struct Glyph {
     int top = 0;
 };
 
-// A font file at one pixel size and style, with its glyphs cached.
+// A font file at one pixel size and style, with its glyphs cached. A pixel font's face is the
+// rasterizer's face at the font's own grid size, every pixel drawn `scale` x `scale` pixels big
+// (metrics, advances and kerning times `scale`).
 class FontFace {
 public:
     FontFace(std::shared_ptr<GlyphRasterizer> rasterizer, int handle,
-             std::shared_ptr<GlyphAtlas> atlas, int size);
+             std::shared_ptr<GlyphAtlas> atlas, int size, int scale = 1);
     int size() const { return size_; }
     const FaceMetrics& metrics() const { return metrics_; }
     // Metrics only (cheap; used to measure and fit text).
@@ -43,6 +45,7 @@ private:
     int handle_;
     std::shared_ptr<GlyphAtlas> atlas_;
     int size_;
+    int scale_;
     FaceMetrics metrics_;
     std::array<Glyph, 128> ascii_{};
     std::array<bool, 128> asciiKnown_{};
@@ -52,6 +55,11 @@ private:
 // A font file in the assets folder ("fonts/DejaVuSans.ttf"). Faces are made per size and style;
 // bold uses the "-Bold" file beside it when there is one, else the rasterizer thickens the
 // regular one.
+//
+// A pixel font is drawn on a grid of `pixelGrid()` font pixels to the em: faces come only in
+// whole multiples of it (a size in between takes the multiple below), each its glyphs at the
+// grid size in one-bit pixels, scaled up whole, without a made-up bold or italic; labels put
+// them on whole font pixels, so every font pixel covers the same square of screen pixels.
 class Font {
 public:
     // Loaded once per engine.
@@ -62,6 +70,11 @@ public:
     const std::string& path() const { return path_; }
     const std::string& name() const { return name_; }
     FontFace& Face(int pixelSize, int style = kStyleNormal);
+    // The size a face of `pixelSize` is made at (a pixel font's whole multiple; else the size).
+    int FaceSize(int pixelSize) const;
+    // Font pixels to the em of a pixel font; 0 for a smooth font.
+    int pixelGrid() const { return pixelGrid_; }
+    void SetPixelGrid(int fontPixelsPerEm);
 
     Font(std::string path, std::string resolved);
 
@@ -71,6 +84,7 @@ private:
     std::string boldFile_;
     std::string name_;
     int generation_ = -1;
+    int pixelGrid_ = 0;
     std::map<std::pair<int, int>, std::unique_ptr<FontFace>> faces_;
 };
 
