@@ -308,14 +308,16 @@ void BuildLobby(Menu& m, bool haveShop) {
     RectTransform* gold = SlicedPanel(lobby, "MoneyPanel", "ui_panel_dark", 3.0f);
     gold->Place({0, 1}, {40, -150}, {340, 90}, {0, 1});
     Icon(gold, "icon_coin", {0, 0.5f}, {50, 0}, 3.5f);
-    Text* money = Label(gold, "Money", "0", 44, TextAnchor::MiddleLeft, kGold);
+    Text* money = Label(gold, "Money", "0", 48, TextAnchor::MiddleLeft, kGold);
     money->rectTransform()->set_offsetMin({96, 0});
+    shopui::PixelCaption(*money);
     m.menu->MoneyTexts.push_back(money);
     RectTransform* level = SlicedPanel(lobby, "ShopLevelPanel", "ui_panel_dark", 3.0f);
     level->Place({1, 1}, {-40, -150}, {340, 90}, {1, 1});
     Icon(level, "icon_star", {0, 0.5f}, {50, 0}, 3.5f);
-    Text* levelText = Label(level, "ShopLevel", "1", 44, TextAnchor::MiddleLeft, kLight);
+    Text* levelText = Label(level, "ShopLevel", "1", 48, TextAnchor::MiddleLeft, kLight);
     levelText->rectTransform()->set_offsetMin({96, 0});
+    shopui::PixelCaption(*levelText);
     m.menu->SpecialMoneyTexts.push_back(levelText);
     RectTransform* strip = SlicedPanel(lobby, "TitleStrip", "ui_panel_dark", 3.0f);
     strip->Place({0.5f, 1}, {0, -186}, {720, 104});

@@ -30,15 +30,33 @@ void ScaleUp(GlyphImage& img, int scale) {
     img = std::move(big);
 }
 
+// Every pixel doubled one pixel to the right: a bold that stays on the grid.
+void Thicken(GlyphImage& img) {
+    if (img.width <= 0 || img.height <= 0) return;
+    GlyphImage wide = img;
+    wide.width = img.width + 1;
+    wide.alpha.assign(static_cast<size_t>(wide.width) * wide.height, 0);
+    for (int y = 0; y < img.height; ++y) {
+        for (int x = 0; x < wide.width; ++x) {
+            const size_t row = static_cast<size_t>(y) * img.width;
+            const std::uint8_t here = x < img.width ? img.alpha[row + x] : 0;
+            const std::uint8_t left = x > 0 ? img.alpha[row + x - 1] : 0;
+            wide.alpha[static_cast<size_t>(y) * wide.width + x] = std::max(here, left);
+        }
+    }
+    img = std::move(wide);
+}
+
 }  // namespace
 
 FontFace::FontFace(std::shared_ptr<GlyphRasterizer> r, int handle, std::shared_ptr<GlyphAtlas> a,
-                   int size, int scale)
+                   int size, int scale, bool thicken)
     : rasterizer_(std::move(r)),
       handle_(handle),
       atlas_(std::move(a)),
       size_(size),
-      scale_(std::max(1, scale)) {
+      scale_(std::max(1, scale)),
+      thicken_(thicken) {
     metrics_ = rasterizer_->Metrics(handle_);
     metrics_.ascent *= scale_;
     metrics_.descent *= scale_;
@@ -48,6 +66,7 @@ FontFace::FontFace(std::shared_ptr<GlyphRasterizer> r, int handle, std::shared_p
 Glyph& FontFace::Slot(char32_t c) {
     auto look = [this](Glyph& g, char32_t ch) {
         g.info = rasterizer_->Glyph(handle_, ch);
+        if (thicken_ && g.info.found && ch != U' ') g.info.advance += 1;
         g.info.advance *= scale_;
         g.info.minX *= scale_;
     };
@@ -77,6 +96,7 @@ const Glyph& FontFace::Render(char32_t c) {
         g.rendered = true;
         GlyphImage img;
         if (rasterizer_->Render(handle_, c, img)) {
+            if (thicken_) Thicken(img);
             ScaleUp(img, scale_);
             g.slot = atlas_->Add(img);
             g.left = img.left;
@@ -113,13 +133,16 @@ std::shared_ptr<Font> Font::Default() {
 int Font::FaceSize(int pixelSize) const {
     pixelSize = std::clamp(pixelSize, 1, 512);
     if (pixelGrid_ <= 0) return pixelSize;
+    if (pixelSize >= sizeStep_) return pixelSize / sizeStep_ * sizeStep_;
     return std::max(1, pixelSize / pixelGrid_) * pixelGrid_;
 }
 
-void Font::SetPixelGrid(int fontPixelsPerEm) {
+void Font::SetPixelGrid(int fontPixelsPerEm, int sizeStep) {
     const int grid = std::max(0, fontPixelsPerEm);
-    if (grid == pixelGrid_) return;
+    const int step = grid > 0 ? std::max(1, sizeStep / grid) * grid : 0;
+    if (grid == pixelGrid_ && step == sizeStep_) return;
     pixelGrid_ = grid;
+    sizeStep_ = step;
     faces_.clear();
 }
 
@@ -141,6 +164,9 @@ FontFace& Font::Face(int pixelSize, int style) {
     }
     // Thickened or slanted pixels leave the grid: a pixel font has only the styles it has files
     // for.
+    // Slanted pixels leave the grid; a pixel font's bold (without a file of its own) is every
+    // pixel doubled to the right.
+    const bool thicken = pixelGrid_ > 0 && (rasterStyle & kStyleBold);
     if (pixelGrid_ > 0) rasterStyle = (rasterStyle & ~(kStyleBold | kStyleItalic)) | kStylePixel;
     const int scale = pixelGrid_ > 0 ? pixelSize / pixelGrid_ : 1;
     const int rasterSize = pixelSize / scale;
@@ -153,7 +179,7 @@ FontFace& Font::Face(int pixelSize, int style) {
         r = lib.fallback_;
         handle = r->OpenFace(file, rasterSize, rasterStyle);
     }
-    auto face = std::make_unique<FontFace>(r, handle, lib.atlas(), pixelSize, scale);
+    auto face = std::make_unique<FontFace>(r, handle, lib.atlas(), pixelSize, scale, thicken);
     FontFace& ref = *face;
     faces_[key] = std::move(face);
     return ref;

@@ -28,7 +28,7 @@ struct Glyph {
 class FontFace {
 public:
     FontFace(std::shared_ptr<GlyphRasterizer> rasterizer, int handle,
-             std::shared_ptr<GlyphAtlas> atlas, int size, int scale = 1);
+             std::shared_ptr<GlyphAtlas> atlas, int size, int scale = 1, bool thicken = false);
     int size() const { return size_; }
     const FaceMetrics& metrics() const { return metrics_; }
     // Metrics only (cheap; used to measure and fit text).
@@ -46,6 +46,7 @@ private:
     std::shared_ptr<GlyphAtlas> atlas_;
     int size_;
     int scale_;
+    bool thicken_;  // a pixel font's bold: every pixel doubled to the right, one pixel wider
     FaceMetrics metrics_;
     std::array<Glyph, 128> ascii_{};
     std::array<bool, 128> asciiKnown_{};
@@ -57,9 +58,10 @@ private:
 // regular one.
 //
 // A pixel font is drawn on a grid of `pixelGrid()` font pixels to the em: faces come only in
-// whole multiples of it (a size in between takes the multiple below), each its glyphs at the
-// grid size in one-bit pixels, scaled up whole, without a made-up bold or italic; labels put
-// them on whole font pixels, so every font pixel covers the same square of screen pixels.
+// whole multiples of it (a size in between takes the step below), each its glyphs at the
+// grid size in one-bit pixels, scaled up whole; bold doubles every pixel to the right and there
+// is no italic. Labels put them on whole font pixels, so every font pixel covers the same square
+// of screen pixels.
 class Font {
 public:
     // Loaded once per engine.
@@ -74,7 +76,9 @@ public:
     int FaceSize(int pixelSize) const;
     // Font pixels to the em of a pixel font; 0 for a smooth font.
     int pixelGrid() const { return pixelGrid_; }
-    void SetPixelGrid(int fontPixelsPerEm);
+    // Makes this a pixel font. `sizeStep` (a whole multiple of the grid; 0: the grid) is the
+    // step of the sizes at and above it; smaller sizes step by the grid.
+    void SetPixelGrid(int fontPixelsPerEm, int sizeStep = 0);
 
     Font(std::string path, std::string resolved);
 
@@ -85,6 +89,7 @@ private:
     std::string name_;
     int generation_ = -1;
     int pixelGrid_ = 0;
+    int sizeStep_ = 0;
     std::map<std::pair<int, int>, std::unique_ptr<FontFace>> faces_;
 };
 

@@ -6,7 +6,8 @@
 
 namespace engine {
 
-// kStylePixel asks the rasterizer for a pixel font's faces: outlines as they are, no hinting.
+// kStylePixel asks the rasterizer for a pixel font at its own grid size: one-bit pixels, hinted
+// onto the grid.
 enum FontStyleBits : int { kStyleNormal = 0, kStyleBold = 1, kStyleItalic = 2, kStylePixel = 4 };
 
 struct FaceMetrics {

@@ -29,7 +29,7 @@ const std::vector<std::string>& LocaLanguages::PixelFontFiles() {
 std::shared_ptr<engine::Font> LocaLanguages::LoadPixelFont() {
     if (!engine::Assets::Exists(kPixelFont)) return engine::Font::Load(kMainFont);
     std::shared_ptr<engine::Font> font = engine::Font::Load(kPixelFont);
-    font->SetPixelGrid(kPixelFontGrid);
+    font->SetPixelGrid(kPixelFontGrid, kPixelFontStep);
     return font;
 }
 
@@ -40,7 +40,6 @@ int LocaLanguages::PixelFontSize(int asked) {
 
 void LocaLanguages::UsePixelFont(engine::Text& label) {
     label.font = LoadPixelFont();
-    label.fontStyle = engine::Text::FontStyle::Normal;
     label.fontSize = PixelFontSize(label.fontSize);
     // Best fit may still shrink a long caption below the step (to a whole multiple of the grid).
     if (label.resizeTextForBestFit)

@@ -23,7 +23,7 @@ protected:
         ASSERT_TRUE(InstallSdlText(engine_));
         ASSERT_TRUE(Assets::Exists(kPixelFont));
         font_ = Font::Load(kPixelFont);
-        font_->SetPixelGrid(16);
+        font_->SetPixelGrid(16, 48);
     }
     void TearDown() override { Assets::SetRoot(""); }
 
@@ -39,11 +39,21 @@ protected:
 
 }  // namespace
 
+// Sizes from the step up come in steps (48, 96: whole screen pixels at 720 and 1080 lines); below
+// it in whole multiples of the grid.
 TEST_F(PixelFontTest, FacesComeInWholeMultiplesOfTheGrid) {
     struct Case {
         int asked, made;
     };
-    for (Case c : {Case{48, 48}, {47, 32}, {40, 32}, {16, 16}, {10, 16}, {96, 96}, {100, 96}}) {
+    for (Case c : {Case{48, 48},
+                   {47, 32},
+                   {40, 32},
+                   {16, 16},
+                   {10, 16},
+                   {95, 48},
+                   {96, 96},
+                   {100, 96},
+                   {150, 144}}) {
         EXPECT_EQ(font_->FaceSize(c.asked), c.made) << c.asked;
         EXPECT_EQ(font_->Face(c.asked).size(), c.made) << c.asked;
     }
@@ -55,8 +65,10 @@ TEST_F(PixelFontTest, FacesComeInWholeMultiplesOfTheGrid) {
     for (char32_t c : std::u32string(U"G0:é")) {
         EXPECT_EQ(big.Measure(c).info.advance, 3 * small.Measure(c).info.advance);
     }
-    // Bold and italic are not made up: they are the regular face.
+    // Bold is one font pixel wider; italic is the regular face.
     EXPECT_EQ(font_->Face(48, kStyleBold).Measure(U'W').info.advance,
+              big.Measure(U'W').info.advance + 3);
+    EXPECT_EQ(font_->Face(48, kStyleItalic).Measure(U'W').info.advance,
               big.Measure(U'W').info.advance);
     // A smooth font keeps every size.
     EXPECT_EQ(Font::Default()->FaceSize(47), 47);
@@ -68,8 +80,10 @@ TEST_F(PixelFontTest, GlyphsAreSolidSquaresOnTheGrid) {
     s.fontSize = 48;
     s.alignment = TextAnchor::MiddleCenter;
     s.extents = {401.0f, 107.0f};  // centring in odd sizes must not leave the grid
-    for (const char* text : {"Got it! 03:00", "Größe ¿Año?", "Настройки 设置", "Settings"}) {
+    for (const char* text :
+         {"Got it! 03:00", "Größe ¿Año?", "Настройки 设置", "Settings", "0 (+0)"}) {
         s.bestFit = std::string(text) == "Settings";
+        s.fontStyle = std::string(text) == "0 (+0)" ? kStyleBold : kStyleNormal;
         s.minSize = 32;
         s.maxSize = 48;
         TextLayoutResult r = LayoutText(text, s);
