@@ -297,7 +297,8 @@ void BuildLobby(Menu& m, bool haveShop) {
     Bind(shop, [menu] { menu->OpenShop(); });
     // The longer names of the shop wrap onto two lines of the button.
     if (Text* caption = shop->transform()->Find("Label")->gameObject()->GetComponent<Text>()) {
-        caption->fontSize = 30;
+        caption->fontSize = 32;
+        caption->resizeTextMaxSize = 32;  // two lines of the pixel font's smaller size
         caption->horizontalOverflow = Text::HorizontalWrapMode::Wrap;
     }
     shop->gameObject()->SetActive(haveShop);

@@ -76,6 +76,9 @@ Button* MenuButton(Transform* parent, const std::string& name, const std::string
     button->spriteState.disabledSprite = atlas->GetSprite("ui_button_disabled");
     Text* label = Label(rt->transform(), "Label", caption, 36, TextAnchor::MiddleCenter, kInk);
     label->horizontalOverflow = Text::HorizontalWrapMode::Overflow;
+    // A caption keeps off the frame: one that would touch it takes the smaller size.
+    label->rectTransform()->set_offsetMin({12, 0});
+    label->rectTransform()->set_offsetMax({-12, 0});
     PixelCaption(*label);
     return button;
 }
