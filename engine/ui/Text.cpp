@@ -102,9 +102,9 @@ void Text::Populate(DrawList& out, const UIDrawContext& ctx) {
     // moves to the nearest whole font pixel of the frame, so its glyphs keep to the grid that
     // the window's scale turns into whole screen pixels.
     Vector2 shift{0.0f, 0.0f};
-    const TextSettings s = settings();
-    if (s.font->pixelGrid() > 0) {
-        const float unit = static_cast<float>(l.fontSize / s.font->pixelGrid());
+    const int grid = font ? font->pixelGrid() : 0;
+    if (grid > 0) {
+        const float unit = static_cast<float>(l.fontSize / grid);
         const Vector2 corner = map(r.x, r.yMax());
         shift = {std::round(corner.x / unit) * unit - corner.x,
                  std::round(corner.y / unit) * unit - corner.y};
