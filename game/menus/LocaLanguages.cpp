@@ -9,6 +9,7 @@
 #include "engine/render/Font.h"
 #include "engine/ui/Text.h"
 #include "game/menus/LocaManager.h"
+#include "game/menus/LocaText.h"
 
 const std::vector<std::string>& LocaLanguages::Files() {
     static const std::vector<std::string> files = {"loca/English.txt", "loca/German.txt",
@@ -41,6 +42,11 @@ int LocaLanguages::PixelFontSize(int asked) {
 void LocaLanguages::UsePixelFont(engine::Text& label) {
     label.font = LoadPixelFont();
     label.fontSize = PixelFontSize(label.fontSize);
+    // A label already translated keeps the pixel font through later language changes.
+    if (auto* loca = label.gameObject()->GetComponent<LocaText>()) {
+        loca->PixelLabel = true;
+        if (loca->manager) label.font = loca->manager->CurrentFont(true);
+    }
     // Best fit may still shrink a long caption below the step (to a whole multiple of the grid).
     if (label.resizeTextForBestFit)
         label.resizeTextMaxSize = PixelFontSize(label.resizeTextMaxSize);

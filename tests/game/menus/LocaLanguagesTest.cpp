@@ -11,6 +11,7 @@
 #include "engine/ui/Text.h"
 #include "game/menus/LocaLanguages.h"
 #include "game/menus/LocaManager.h"
+#include "game/menus/LocaText.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TempDir.h"
 
@@ -48,6 +49,24 @@ TEST_F(LocaLanguagesTest, PixelLabelsTakeThePixelFontAtWholeSteps) {
     EXPECT_EQ(manager->PixelFont, label->font);
     EXPECT_EQ(manager->PixelFontTargetsFiles, LocaLanguages::Files());
     EXPECT_TRUE(log.With("is missing").empty());
+}
+
+// A label that took its LocaText before it was set in the pixel font keeps the pixel font
+// through later language changes.
+TEST_F(LocaLanguagesTest, ALabelTranslatedBeforeItsPixelFontKeepsIt) {
+    Assets::SetRoot(FM_SOURCE_DIR "/assets");
+    LocaManager::GLOBALCURRENTLOCAFILE = "loca/English.txt";
+    LocaManager* manager = CreateLocaManager();
+    auto* label = RectTransform::Create("Title")->gameObject()->AddComponent<Text>();
+    label->text = "@PauseTitle";
+    label->gameObject()->AddComponent<LocaText>()->manager = manager;
+    LocaLanguages::UsePixelFont(*label);
+    EXPECT_EQ(label->font, manager->PixelFont);
+    manager->ChangeLanguageWithFile("loca/German.txt");
+    EXPECT_EQ(label->font, manager->PixelFont);
+    EXPECT_NE(label->text, "@PauseTitle");
+    LocaManager::GLOBALCURRENTLOCAFILE.clear();
+    LocaManager::Words.clear();
 }
 
 TEST_F(LocaLanguagesTest, AMissingPixelFontFallsBackToThePlainFontWithOneLogLine) {
