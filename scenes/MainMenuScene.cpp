@@ -220,6 +220,7 @@ void BuildPlayerCard(Menu& m, int i, Transform* lobby) {
                          {0, -44}, {kCardWidth, 60});
     head->color = PlayerColor(i);
     head->fontStyle = Text::FontStyle::Bold;
+    shopui::PixelCaption(*head);
 
     Button* join = nullptr;
     if (i > 0) {
@@ -346,6 +347,7 @@ void BuildSettings(Menu& m) {
     Text* head = Caption(panel, "Title", "@SettingsTitle", 56, {0.5f, 1}, {0, -70}, {900, 80},
                          TextAnchor::MiddleCenter, kInk);
     head->fontStyle = Text::FontStyle::Bold;
+    shopui::PixelCaption(*head);
     RectTransform* inner = SlicedPanel(panel, "Inner", "ui_panel_dark", 3.0f);
     inner->Place({0.5f, 0.5f}, {0, 10}, {1300, 620});
 
@@ -433,8 +435,8 @@ void BuildEndGame(Menu& m) {
     RectTransform* box = SlicedPanel(screen, "Box", "ui_panel", 4.0f);
     box->Place({0.5f, 0.5f}, {0, 0}, {1100, 640});
     Icon(box, "icon_trophy", {0.5f, 1}, {0, -90}, 6.0f);
-    Caption(box, "Title", "@EndGameTitle", 52, {0.5f, 1}, {0, -200}, {1000, 70},
-            TextAnchor::MiddleCenter, kInk);
+    shopui::PixelCaption(*Caption(box, "Title", "@EndGameTitle", 52, {0.5f, 1}, {0, -200},
+                                  {1000, 70}, TextAnchor::MiddleCenter, kInk));
     Text* text = Label(box, "Text", "@EndGameText", 34, TextAnchor::MiddleCenter, kInk);
     text->rectTransform()->set_offsetMin({70, 150});
     text->rectTransform()->set_offsetMax({-70, -250});
