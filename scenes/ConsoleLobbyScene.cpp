@@ -100,11 +100,15 @@ Text* ShadowedLabel(Transform* parent, const std::string& name, const std::strin
                     Vector2 anchor, Vector2 at, Vector2 boxSize) {
     Text* shadow = Label(parent, name + "Shadow", alias, size, anchor, at, boxSize, kShade);
     Text* text = Label(parent, name, alias, size, anchor, at, boxSize);
+    // Titles are set in the pixel font; the shadow falls one font pixel down and to the right.
+    LocaLanguages::UsePixelFont(*shadow);
+    LocaLanguages::UsePixelFont(*text);
+    const float fontPixel = static_cast<float>(text->fontSize / LocaLanguages::kPixelFontGrid);
     auto* ts = text->gameObject()->AddComponent<TextShadow>();
     ts->SourceText = text;
     ts->ShadowText = shadow;
     ts->AutoUpdatePosition = true;
-    ts->PositionOffset = {4, -4, 0};
+    ts->PositionOffset = {fontPixel, -fontPixel, 0};
     return text;
 }
 

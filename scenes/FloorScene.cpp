@@ -140,6 +140,17 @@ void VaryStreet(GameObject* go) {
     if (sprite) sr->sprite = sprite;
 }
 
+// Wall tops take the beam variant of their cell, as the floor takes its boards.
+void VaryWallTop(GameObject* go) {
+    static const char* kTops[] = {"wall_top", "wall_top2", "wall_top3", "wall_top4"};
+    auto* sr = go->GetComponent<SpriteRenderer>();
+    if (!sr || !sr->sprite || sr->sprite->name != kTops[0]) return;
+    Vector3 at = go->transform()->position();
+    const unsigned pick = CellHash(int(std::lround(at.x)), int(std::lround(at.z))) % 4;
+    auto sprite = SpriteAtlas::Load("sprites/floor.atlas")->GetSprite(kTops[pick]);
+    if (sprite) sr->sprite = sprite;
+}
+
 const char* KindName(MapKind kind) {
     switch (kind) {
         case MapKind::Solo:
@@ -290,6 +301,7 @@ ShopFloor BuildShopFloorFrom(const LevelMap& map, const std::vector<ColorToTempl
     for (GameObject* go : generator->GenerateLevel()) {
         floor.placed.emplace_back(go);
         VaryStreet(go);
+        VaryWallTop(go);
         for (auto* station : go->GetComponentsInChildren<ObjectController>(true)) {
             OBJECTTYPE t = station->ObjectType;
             if (t == OBJECTTYPE::SpawnPointPlayer || t == OBJECTTYPE::SpawnPointCustomer ||

@@ -220,6 +220,7 @@ void BuildPlayerCard(Menu& m, int i, Transform* lobby) {
                          {0, -44}, {kCardWidth, 60});
     head->color = PlayerColor(i);
     head->fontStyle = Text::FontStyle::Bold;
+    shopui::PixelCaption(*head);
 
     Button* join = nullptr;
     if (i > 0) {
@@ -297,7 +298,8 @@ void BuildLobby(Menu& m, bool haveShop) {
     Bind(shop, [menu] { menu->OpenShop(); });
     // The longer names of the shop wrap onto two lines of the button.
     if (Text* caption = shop->transform()->Find("Label")->gameObject()->GetComponent<Text>()) {
-        caption->fontSize = 30;
+        caption->fontSize = 32;
+        caption->resizeTextMaxSize = 32;  // two lines of the pixel font's smaller size
         caption->horizontalOverflow = Text::HorizontalWrapMode::Wrap;
     }
     shop->gameObject()->SetActive(haveShop);
@@ -308,14 +310,16 @@ void BuildLobby(Menu& m, bool haveShop) {
     RectTransform* gold = SlicedPanel(lobby, "MoneyPanel", "ui_panel_dark", 3.0f);
     gold->Place({0, 1}, {40, -150}, {340, 90}, {0, 1});
     Icon(gold, "icon_coin", {0, 0.5f}, {50, 0}, 3.5f);
-    Text* money = Label(gold, "Money", "0", 44, TextAnchor::MiddleLeft, kGold);
+    Text* money = Label(gold, "Money", "0", 48, TextAnchor::MiddleLeft, kGold);
     money->rectTransform()->set_offsetMin({96, 0});
+    shopui::PixelCaption(*money);
     m.menu->MoneyTexts.push_back(money);
     RectTransform* level = SlicedPanel(lobby, "ShopLevelPanel", "ui_panel_dark", 3.0f);
     level->Place({1, 1}, {-40, -150}, {340, 90}, {1, 1});
     Icon(level, "icon_star", {0, 0.5f}, {50, 0}, 3.5f);
-    Text* levelText = Label(level, "ShopLevel", "1", 44, TextAnchor::MiddleLeft, kLight);
+    Text* levelText = Label(level, "ShopLevel", "1", 48, TextAnchor::MiddleLeft, kLight);
     levelText->rectTransform()->set_offsetMin({96, 0});
+    shopui::PixelCaption(*levelText);
     m.menu->SpecialMoneyTexts.push_back(levelText);
     RectTransform* strip = SlicedPanel(lobby, "TitleStrip", "ui_panel_dark", 3.0f);
     strip->Place({0.5f, 1}, {0, -186}, {720, 104});
@@ -343,6 +347,7 @@ void BuildSettings(Menu& m) {
     Text* head = Caption(panel, "Title", "@SettingsTitle", 56, {0.5f, 1}, {0, -70}, {900, 80},
                          TextAnchor::MiddleCenter, kInk);
     head->fontStyle = Text::FontStyle::Bold;
+    shopui::PixelCaption(*head);
     RectTransform* inner = SlicedPanel(panel, "Inner", "ui_panel_dark", 3.0f);
     inner->Place({0.5f, 0.5f}, {0, 10}, {1300, 620});
 
@@ -430,8 +435,8 @@ void BuildEndGame(Menu& m) {
     RectTransform* box = SlicedPanel(screen, "Box", "ui_panel", 4.0f);
     box->Place({0.5f, 0.5f}, {0, 0}, {1100, 640});
     Icon(box, "icon_trophy", {0.5f, 1}, {0, -90}, 6.0f);
-    Caption(box, "Title", "@EndGameTitle", 52, {0.5f, 1}, {0, -200}, {1000, 70},
-            TextAnchor::MiddleCenter, kInk);
+    shopui::PixelCaption(*Caption(box, "Title", "@EndGameTitle", 52, {0.5f, 1}, {0, -200},
+                                  {1000, 70}, TextAnchor::MiddleCenter, kInk));
     Text* text = Label(box, "Text", "@EndGameText", 34, TextAnchor::MiddleCenter, kInk);
     text->rectTransform()->set_offsetMin({70, 150});
     text->rectTransform()->set_offsetMax({-70, -250});

@@ -46,9 +46,10 @@ HudPanel HudBox(Transform* canvas, const std::string& name, const std::string& i
     p.root->Place(anchor, at, size, pivot);
     Icon(p.root->transform(), icon, {0, 0.5f}, {58, 0}, 4.0f);
     p.label = Label(p.root->transform(), "Text", "", 52, TextAnchor::MiddleLeft, kLight);
-    p.label->fontStyle = Text::FontStyle::Bold;
     p.label->horizontalOverflow = Text::HorizontalWrapMode::Overflow;
     p.label->rectTransform()->set_offsetMin({108, 0});
+    p.label->fontStyle = Text::FontStyle::Bold;
+    PixelCaption(*p.label);
     return p;
 }
 
@@ -99,8 +100,9 @@ void BuildHud(Transform* canvas, GamePlayManager& round, StoryManager& story, Sh
     hud.StageCaption = caption;
     Text* progressText =
         Label(progress->transform(), "Progress", "0/0", 44, TextAnchor::UpperRight, kLight);
-    progressText->fontStyle = Text::FontStyle::Bold;
     progressText->rectTransform()->set_offsetMax({-28, -12});
+    progressText->fontStyle = Text::FontStyle::Bold;
+    PixelCaption(*progressText);
     Slider* bar = Bar(progress->transform(), "ProgressBar", {0.5f, 0}, {50, 34}, {430, 36});
     round.StoryProgressElement = progress->gameObject();
     story.CurrentProgressTexts.push_back(progressText);
@@ -125,8 +127,9 @@ void BuildHud(Transform* canvas, GamePlayManager& round, StoryManager& story, Sh
     group->blocksRaycasts = false;
     Text* popupText =
         Label(popupRoot->transform(), "Amount", "", 48, TextAnchor::MiddleCenter, kGold);
-    popupText->fontStyle = Text::FontStyle::Bold;
     popupText->horizontalOverflow = Text::HorizontalWrapMode::Overflow;
+    popupText->fontStyle = Text::FontStyle::Bold;
+    PixelCaption(*popupText);
     auto* popup = popupRoot->gameObject()->AddComponent<MoneyPopup>();
     popup->startPositionTarget = start->transform();
     popup->endPositionTarget = end->transform();
@@ -149,9 +152,11 @@ void BuildPauseMenu(Transform* canvas, GamePlayManager& round, PauseMenu& pause)
     RectTransform* panel = SlicedPanel(menu->transform(), "PausePanel", "ui_panel");
     panel->Place({0.5f, 0.5f}, {0, 0}, {640, 580});
     Text* title =
-        Label(panel->transform(), "Title", "@PauseTitle", 64, TextAnchor::UpperCenter, kInk);
+        Label(panel->transform(), "Title", "@PauseTitle", 96, TextAnchor::UpperCenter, kInk);
+    title->rectTransform()->set_offsetMax({-40, -48});
+    title->rectTransform()->set_offsetMin({40, 0});
     title->fontStyle = Text::FontStyle::Bold;
-    title->rectTransform()->set_offsetMax({0, -56});
+    PixelCaption(*title);
     // The buttons stack in the middle; "End the day" takes its place on an endless day only.
     RectTransform* buttons = RectTransform::Create("Buttons", panel);
     buttons->Place({0.5f, 0.5f}, {0, -40}, {420, 400});
@@ -196,8 +201,9 @@ Text* ResultRow(Transform* panel, const std::string& name, const std::string& ic
     Icon(row->transform(), icon, {0, 0.5f}, {40, 0}, 4.0f);
     Text* c = Label(row->transform(), "Caption", caption, 42, TextAnchor::MiddleLeft, kInk);
     c->rectTransform()->set_offsetMin({100, 0});
-    Text* n = Label(row->transform(), "Number", "0", 56, TextAnchor::MiddleRight, kInk);
+    Text* n = Label(row->transform(), "Number", "0", 48, TextAnchor::MiddleRight, kInk);
     n->fontStyle = Text::FontStyle::Bold;
+    PixelCaption(*n);
     return n;
 }
 
@@ -206,9 +212,11 @@ void BuildResults(Transform* canvas, GamePlayManager& round, StoryManager& story
     RectTransform* screen = SlicedPanel(canvas, "ResultsScreen", "ui_panel");
     screen->Place({0.5f, 0.5f}, {0, 0}, {1040, 900});
     Text* title =
-        Label(screen->transform(), "Title", "@ResultsTitle", 64, TextAnchor::UpperCenter, kInk);
+        Label(screen->transform(), "Title", "@ResultsTitle", 96, TextAnchor::UpperCenter, kInk);
+    title->rectTransform()->set_offsetMax({-40, -48});
+    title->rectTransform()->set_offsetMin({40, 0});
     title->fontStyle = Text::FontStyle::Bold;
-    title->rectTransform()->set_offsetMax({0, -56});
+    PixelCaption(*title);
 
     Text* served =
         ResultRow(screen->transform(), "Customers", "icon_customer", "@ResultsCustomers", 230);
@@ -251,9 +259,11 @@ void BuildTutorialPanel(Transform* canvas, TutorialManager& tutorials,
     RectTransform* root = Dimmer(canvas, "TutorialPanel");
     RectTransform* board = SlicedPanel(root->transform(), "Board", "ui_panel_dark");
     board->Place({0.5f, 0.5f}, {0, 0}, {1240, 740});
-    Label(board->transform(), "Heading", "@TutorialHeading", 52, TextAnchor::UpperCenter, kLight)
-        ->rectTransform()
-        ->set_offsetMax({0, -56});
+    Text* heading = Label(board->transform(), "Heading", "@TutorialHeading", 48,
+                          TextAnchor::UpperCenter, kLight);
+    heading->rectTransform()->set_offsetMax({0, -56});
+    heading->fontStyle = Text::FontStyle::Bold;
+    PixelCaption(*heading);
     const char* icons[] = {"icon_flask", "icon_clock", "icon_customer", "icon_coin",
                            "icon_star",  "icon_heart", "icon_shop"};
     for (int i = 0; i < kTutorialEntries; ++i) {

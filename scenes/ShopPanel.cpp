@@ -210,12 +210,14 @@ Card MakeCard(Transform* parent, const ShopItemTable::Entry& e, const Context& c
         Text* level = BoxLabel(lock->transform(), "UnlockLevel", "", 36, {0, 0.5f}, {184, 0},
                                {156, 50}, TextAnchor::MiddleLeft, kGold);
         level->fontStyle = Text::FontStyle::Bold;
+        shopui::PixelCaption(*level);
         info->UnlockLevelText = level;
     } else {
         shopui::Icon(lock->transform(), "icon_lock", {0.5f, 0.5f}, {0, 90}, 4.0f);
         Text* level = BoxLabel(lock->transform(), "UnlockLevel", "", 36, {0.5f, 0.5f}, {0, 20},
                                {280, 48}, TextAnchor::MiddleCenter, kGold);
         level->fontStyle = Text::FontStyle::Bold;
+        shopui::PixelCaption(*level);
         info->UnlockLevelText = level;
         Text* why = BoxLabel(lock->transform(), "Reason", "", 28, {0.5f, 0.5f}, {0, -30}, {290, 44},
                              TextAnchor::MiddleCenter, kLight);
@@ -297,6 +299,7 @@ void BuildGiftCodes(RectTransform* page, const Context& c) {
     Text* title = BoxLabel(box->transform(), "Title", "@GiftCodeTitle", 44, {0.5f, 1}, {0, -60},
                            {900, 60}, TextAnchor::MiddleCenter, kGold);
     title->fontStyle = Text::FontStyle::Bold;
+    shopui::PixelCaption(*title);
     Text* about = BoxLabel(box->transform(), "About", "@TooltipGiftCode", 30, {0.5f, 1}, {0, -130},
                            {880, 60}, TextAnchor::MiddleCenter, kLight);
     about->horizontalOverflow = Text::HorizontalWrapMode::Wrap;
@@ -390,12 +393,14 @@ bool BuildShopPanel(ShopPanelParts& parts) {
     Text* title = BoxLabel(f, "Title", "@ShopTitle", 52, {0, 1}, {330, -62}, {560, 80},
                            TextAnchor::MiddleLeft, kInk);
     title->fontStyle = Text::FontStyle::Bold;
+    shopui::PixelCaption(*title);
     RectTransform* gold = shopui::SlicedPanel(f, "MoneyPanel", "ui_panel_dark", 3.0f);
     gold->Place({0.5f, 1}, {40, -62}, {320, 88});
     shopui::Icon(gold->transform(), "icon_coin", {0, 0.5f}, {48, 0}, 3.5f);
     Text* money = shopui::Label(gold->transform(), "Money", "", 44, TextAnchor::MiddleLeft, kGold);
     money->rectTransform()->set_offsetMin({92, 0});
     money->fontStyle = Text::FontStyle::Bold;
+    shopui::PixelCaption(*money);
     menu->MoneyTexts.push_back(money);
     RectTransform* level = shopui::SlicedPanel(f, "ShopLevelPanel", "ui_panel_dark", 3.0f);
     level->Place({0.5f, 1}, {370, -62}, {280, 88});
@@ -404,6 +409,7 @@ bool BuildShopPanel(ShopPanelParts& parts) {
     Text* levelText =
         shopui::Label(level->transform(), "ShopLevel", "", 44, TextAnchor::MiddleLeft, kLight);
     levelText->rectTransform()->set_offsetMin({92, 0});
+    shopui::PixelCaption(*levelText);
     menu->SpecialMoneyTexts.push_back(levelText);
     auto* levelTip = level->gameObject()->AddComponent<TooltipTrigger>();
     levelTip->Alias = "@TooltipShopLevel";

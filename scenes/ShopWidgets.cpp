@@ -7,6 +7,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "game/menus/LocaLanguages.h"
 
 using namespace engine;
 
@@ -49,6 +50,14 @@ Image* Icon(Transform* parent, const std::string& sprite, Vector2 anchor, Vector
     return image;
 }
 
+void PixelCaption(Text& label) {
+    LocaLanguages::UsePixelFont(label);
+    // A caption longer than its box steps down to the grid's next size rather than spilling.
+    label.resizeTextForBestFit = true;
+    label.resizeTextMinSize = 2 * LocaLanguages::kPixelFontGrid;
+    label.resizeTextMaxSize = label.fontSize;
+}
+
 Button* MenuButton(Transform* parent, const std::string& name, const std::string& caption,
                    Vector2 at, Vector2 size) {
     auto atlas = UiAtlas();
@@ -67,6 +76,10 @@ Button* MenuButton(Transform* parent, const std::string& name, const std::string
     button->spriteState.disabledSprite = atlas->GetSprite("ui_button_disabled");
     Text* label = Label(rt->transform(), "Label", caption, 36, TextAnchor::MiddleCenter, kInk);
     label->horizontalOverflow = Text::HorizontalWrapMode::Overflow;
+    // A caption keeps off the frame: one that would touch it takes the smaller size.
+    label->rectTransform()->set_offsetMin({12, 0});
+    label->rectTransform()->set_offsetMax({-12, 0});
+    PixelCaption(*label);
     return button;
 }
 

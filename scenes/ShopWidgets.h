@@ -34,6 +34,9 @@ std::shared_ptr<engine::SpriteAtlas> UiAtlas();
 // A label filling `parent` (its own child object named `name`).
 engine::Text* Label(engine::Transform* parent, const std::string& name, const std::string& text,
                     int size, engine::TextAnchor align, engine::Color color);
+// Sets a button caption, HUD number or title in the pixel font (LocaLanguages::UsePixelFont),
+// stepping down a size when its text is wider than its box.
+void PixelCaption(engine::Text& label);
 // A panel from one of the sheet's framed sprites (nine-slice): its corners keep their pixels,
 // `pixelScale` canvas units each; edges and middle stretch.
 engine::RectTransform* SlicedPanel(engine::Transform* parent, const std::string& name,

@@ -40,6 +40,7 @@ SidePanel LivePanel(Transform* parent, const std::string& name, const std::strin
     out.count = Label(root->transform(), "Count", "0/10", 44, TextAnchor::UpperRight, kLight);
     out.count->fontStyle = Text::FontStyle::Bold;
     out.count->rectTransform()->set_offsetMax({-28, -12});
+    PixelCaption(*out.count);
     out.meter = Bar(root->transform(), "MoodMeter", {0.5f, 0}, {0, 34}, {330, 36});
     out.meter->maxValue = kVersusWinningScore;
     return out;
@@ -59,6 +60,7 @@ SideResult ResultColumn(Transform* parent, const std::string& name, const std::s
     SideResult out;
     out.verdict = Label(column->transform(), "Verdict", "", 52, TextAnchor::MiddleCenter, kInk);
     out.verdict->fontStyle = Text::FontStyle::Bold;
+    PixelCaption(*out.verdict);
     out.meter = Bar(column->transform(), "MoodMeter", {0.5f, 0}, {0, 20}, {320, 36});
     out.meter->maxValue = kVersusWinningScore;
     return out;

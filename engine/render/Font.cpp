@@ -1,5 +1,6 @@
 #include "engine/render/Font.h"
 
+#include <algorithm>
 #include <filesystem>
 
 #include "engine/core/Debug.h"
@@ -10,23 +11,75 @@ namespace engine {
 
 // ---------------------------------------------------------------- FontFace
 
+namespace {
+
+// Each pixel `scale` x `scale` pixels big, the offsets with it.
+void ScaleUp(GlyphImage& img, int scale) {
+    if (scale <= 1 || img.width <= 0 || img.height <= 0) return;
+    GlyphImage big;
+    big.width = img.width * scale;
+    big.height = img.height * scale;
+    big.left = img.left * scale;
+    big.top = img.top * scale;
+    big.alpha.resize(static_cast<size_t>(big.width) * big.height);
+    for (int y = 0; y < big.height; ++y) {
+        const std::uint8_t* from = &img.alpha[static_cast<size_t>(y / scale) * img.width];
+        std::uint8_t* to = &big.alpha[static_cast<size_t>(y) * big.width];
+        for (int x = 0; x < big.width; ++x) to[x] = from[x / scale];
+    }
+    img = std::move(big);
+}
+
+// Every pixel doubled one pixel to the right: a bold that stays on the grid.
+void Thicken(GlyphImage& img) {
+    if (img.width <= 0 || img.height <= 0) return;
+    GlyphImage wide = img;
+    wide.width = img.width + 1;
+    wide.alpha.assign(static_cast<size_t>(wide.width) * wide.height, 0);
+    for (int y = 0; y < img.height; ++y) {
+        for (int x = 0; x < wide.width; ++x) {
+            const size_t row = static_cast<size_t>(y) * img.width;
+            const std::uint8_t here = x < img.width ? img.alpha[row + x] : 0;
+            const std::uint8_t left = x > 0 ? img.alpha[row + x - 1] : 0;
+            wide.alpha[static_cast<size_t>(y) * wide.width + x] = std::max(here, left);
+        }
+    }
+    img = std::move(wide);
+}
+
+}  // namespace
+
 FontFace::FontFace(std::shared_ptr<GlyphRasterizer> r, int handle, std::shared_ptr<GlyphAtlas> a,
-                   int size)
-    : rasterizer_(std::move(r)), handle_(handle), atlas_(std::move(a)), size_(size) {
+                   int size, int scale, bool thicken)
+    : rasterizer_(std::move(r)),
+      handle_(handle),
+      atlas_(std::move(a)),
+      size_(size),
+      scale_(std::max(1, scale)),
+      thicken_(thicken) {
     metrics_ = rasterizer_->Metrics(handle_);
+    metrics_.ascent *= scale_;
+    metrics_.descent *= scale_;
+    metrics_.lineSkip *= scale_;
 }
 
 Glyph& FontFace::Slot(char32_t c) {
+    auto look = [this](Glyph& g, char32_t ch) {
+        g.info = rasterizer_->Glyph(handle_, ch);
+        if (thicken_ && g.info.found && ch != U' ') g.info.advance += 1;
+        g.info.advance *= scale_;
+        g.info.minX *= scale_;
+    };
     if (c < 128) {
         Glyph& g = ascii_[c];
         if (!asciiKnown_[c]) {
             asciiKnown_[c] = true;
-            g.info = rasterizer_->Glyph(handle_, c);
+            look(g, c);
         }
         return g;
     }
     auto [it, added] = others_.try_emplace(c);
-    if (added) it->second.info = rasterizer_->Glyph(handle_, c);
+    if (added) look(it->second, c);
     return it->second;
 }
 
@@ -43,6 +96,8 @@ const Glyph& FontFace::Render(char32_t c) {
         g.rendered = true;
         GlyphImage img;
         if (rasterizer_->Render(handle_, c, img)) {
+            if (thicken_) Thicken(img);
+            ScaleUp(img, scale_);
             g.slot = atlas_->Add(img);
             g.left = img.left;
             g.top = img.top;
@@ -51,7 +106,9 @@ const Glyph& FontFace::Render(char32_t c) {
     return g;
 }
 
-int FontFace::Kerning(char32_t l, char32_t r) { return rasterizer_->Kerning(handle_, l, r); }
+int FontFace::Kerning(char32_t l, char32_t r) {
+    return rasterizer_->Kerning(handle_, l, r) * scale_;
+}
 
 // ---------------------------------------------------------------- Font
 
@@ -59,14 +116,35 @@ Font::Font(std::string path, std::string resolved)
     : path_(std::move(path)), resolved_(std::move(resolved)) {
     std::filesystem::path p(resolved_);
     name_ = p.stem().string();
-    std::filesystem::path bold = p.parent_path() / (p.stem().string() + "-Bold" + p.extension().string());
+    std::filesystem::path bold =
+        p.parent_path() / (p.stem().string() + "-Bold" + p.extension().string());
     std::error_code ec;
     if (std::filesystem::is_regular_file(bold, ec)) boldFile_ = bold.string();
 }
 
-std::shared_ptr<Font> Font::Load(const std::string& path) { return FontLibrary::Current().Get(path); }
+std::shared_ptr<Font> Font::Load(const std::string& path) {
+    return FontLibrary::Current().Get(path);
+}
 
-std::shared_ptr<Font> Font::Default() { return Load(kDefaultPath); }
+std::shared_ptr<Font> Font::Default() {
+    return Load(kDefaultPath);
+}
+
+int Font::FaceSize(int pixelSize) const {
+    pixelSize = std::clamp(pixelSize, 1, 512);
+    if (pixelGrid_ <= 0) return pixelSize;
+    if (pixelSize >= sizeStep_) return pixelSize / sizeStep_ * sizeStep_;
+    return std::max(1, pixelSize / pixelGrid_) * pixelGrid_;
+}
+
+void Font::SetPixelGrid(int fontPixelsPerEm, int sizeStep) {
+    const int grid = std::max(0, fontPixelsPerEm);
+    const int step = grid > 0 ? std::max(1, sizeStep / grid) * grid : 0;
+    if (grid == pixelGrid_ && step == sizeStep_) return;
+    pixelGrid_ = grid;
+    sizeStep_ = step;
+    faces_.clear();
+}
 
 FontFace& Font::Face(int pixelSize, int style) {
     FontLibrary& lib = FontLibrary::Current();
@@ -74,7 +152,7 @@ FontFace& Font::Face(int pixelSize, int style) {
         faces_.clear();
         generation_ = lib.generation();
     }
-    pixelSize = std::clamp(pixelSize, 1, 512);
+    pixelSize = FaceSize(pixelSize);
     auto key = std::make_pair(pixelSize, style);
     auto it = faces_.find(key);
     if (it != faces_.end()) return *it->second;
@@ -84,16 +162,24 @@ FontFace& Font::Face(int pixelSize, int style) {
         file = boldFile_;
         rasterStyle &= ~kStyleBold;
     }
+    // Thickened or slanted pixels leave the grid: a pixel font has only the styles it has files
+    // for.
+    // Slanted pixels leave the grid; a pixel font's bold (without a file of its own) is every
+    // pixel doubled to the right.
+    const bool thicken = pixelGrid_ > 0 && (rasterStyle & kStyleBold);
+    if (pixelGrid_ > 0) rasterStyle = (rasterStyle & ~(kStyleBold | kStyleItalic)) | kStylePixel;
+    const int scale = pixelGrid_ > 0 ? pixelSize / pixelGrid_ : 1;
+    const int rasterSize = pixelSize / scale;
     std::shared_ptr<GlyphRasterizer> r = lib.rasterizer();
-    int handle = r->OpenFace(file, pixelSize, rasterStyle);
+    int handle = r->OpenFace(file, rasterSize, rasterStyle);
     if (handle < 0) {
         if (r != lib.fallback_) {
             Debug::LogWarning("Couldn't open font '" + path_ + "'; text is drawn as boxes");
         }
         r = lib.fallback_;
-        handle = r->OpenFace(file, pixelSize, rasterStyle);
+        handle = r->OpenFace(file, rasterSize, rasterStyle);
     }
-    auto face = std::make_unique<FontFace>(r, handle, lib.atlas(), pixelSize);
+    auto face = std::make_unique<FontFace>(r, handle, lib.atlas(), pixelSize, scale, thicken);
     FontFace& ref = *face;
     faces_[key] = std::move(face);
     return ref;
@@ -111,7 +197,9 @@ FontLibrary& FontLibrary::Of(Engine& engine) {
     return *engine.SetService(std::make_shared<FontLibrary>());
 }
 
-FontLibrary& FontLibrary::Current() { return Of(Engine::Current()); }
+FontLibrary& FontLibrary::Current() {
+    return Of(Engine::Current());
+}
 
 void FontLibrary::SetRasterizer(std::shared_ptr<GlyphRasterizer> r) {
     rasterizer_ = r ? std::move(r) : fallback_;

@@ -22,11 +22,13 @@ struct Glyph {
     int top = 0;
 };
 
-// A font file at one pixel size and style, with its glyphs cached.
+// A font file at one pixel size and style, with its glyphs cached. A pixel font's face is the
+// rasterizer's face at the font's own grid size, every pixel drawn `scale` x `scale` pixels big
+// (metrics, advances and kerning times `scale`).
 class FontFace {
 public:
     FontFace(std::shared_ptr<GlyphRasterizer> rasterizer, int handle,
-             std::shared_ptr<GlyphAtlas> atlas, int size);
+             std::shared_ptr<GlyphAtlas> atlas, int size, int scale = 1, bool thicken = false);
     int size() const { return size_; }
     const FaceMetrics& metrics() const { return metrics_; }
     // Metrics only (cheap; used to measure and fit text).
@@ -43,6 +45,8 @@ private:
     int handle_;
     std::shared_ptr<GlyphAtlas> atlas_;
     int size_;
+    int scale_;
+    bool thicken_;  // a pixel font's bold: every pixel doubled to the right, one pixel wider
     FaceMetrics metrics_;
     std::array<Glyph, 128> ascii_{};
     std::array<bool, 128> asciiKnown_{};
@@ -52,6 +56,12 @@ private:
 // A font file in the assets folder ("fonts/DejaVuSans.ttf"). Faces are made per size and style;
 // bold uses the "-Bold" file beside it when there is one, else the rasterizer thickens the
 // regular one.
+//
+// A pixel font is drawn on a grid of `pixelGrid()` font pixels to the em: faces come only in
+// whole multiples of it (a size in between takes the step below), each its glyphs at the
+// grid size in one-bit pixels, scaled up whole; bold doubles every pixel to the right and there
+// is no italic. Labels put them on whole font pixels, so every font pixel covers the same square
+// of screen pixels.
 class Font {
 public:
     // Loaded once per engine.
@@ -62,6 +72,13 @@ public:
     const std::string& path() const { return path_; }
     const std::string& name() const { return name_; }
     FontFace& Face(int pixelSize, int style = kStyleNormal);
+    // The size a face of `pixelSize` is made at (a pixel font's whole multiple; else the size).
+    int FaceSize(int pixelSize) const;
+    // Font pixels to the em of a pixel font; 0 for a smooth font.
+    int pixelGrid() const { return pixelGrid_; }
+    // Makes this a pixel font. `sizeStep` (a whole multiple of the grid; 0: the grid) is the
+    // step of the sizes at and above it; smaller sizes step by the grid.
+    void SetPixelGrid(int fontPixelsPerEm, int sizeStep = 0);
 
     Font(std::string path, std::string resolved);
 
@@ -71,6 +88,8 @@ private:
     std::string boldFile_;
     std::string name_;
     int generation_ = -1;
+    int pixelGrid_ = 0;
+    int sizeStep_ = 0;
     std::map<std::pair<int, int>, std::unique_ptr<FontFace>> faces_;
 };
 

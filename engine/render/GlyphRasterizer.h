@@ -6,7 +6,9 @@
 
 namespace engine {
 
-enum FontStyleBits : int { kStyleNormal = 0, kStyleBold = 1, kStyleItalic = 2 };
+// kStylePixel asks the rasterizer for a pixel font at its own grid size: one-bit pixels, hinted
+// onto the grid.
+enum FontStyleBits : int { kStyleNormal = 0, kStyleBold = 1, kStyleItalic = 2, kStylePixel = 4 };
 
 struct FaceMetrics {
     int ascent = 0;    // baseline below the line's top
@@ -17,7 +19,7 @@ struct FaceMetrics {
 struct GlyphInfo {
     bool found = false;  // the font has this character
     int advance = 0;
-    int minX = 0;        // ink left of the pen position (negative reaches back)
+    int minX = 0;  // ink left of the pen position (negative reaches back)
 };
 
 // A glyph's coverage: `width` x `height` alpha bytes; its left edge is `left` pixels right of the

@@ -38,9 +38,10 @@ Laid Arrange(const std::vector<RichSpan>& spans, const TextSettings& s, int size
     Color32 baseColor = Color32::FromColor(s.color);
     for (const RichSpan& span : spans) {
         int style = s.fontStyle | (span.bold ? kStyleBold : 0) | (span.italic ? kStyleItalic : 0);
-        int spanSize = span.size > 0 ? std::max(1, span.size * size / std::max(1, s.fontSize)) : size;
-        FontFace* face = (style == s.fontStyle && spanSize == size) ? &base
-                                                                    : &font.Face(spanSize, style);
+        int spanSize =
+            span.size > 0 ? std::max(1, span.size * size / std::max(1, s.fontSize)) : size;
+        FontFace* face =
+            (style == s.fontStyle && spanSize == size) ? &base : &font.Face(spanSize, style);
         Color32 color = baseColor;
         bool tagged = span.colored;
         if (span.colored) {
@@ -141,6 +142,7 @@ TextLayoutResult LayoutText(std::string_view text, const TextSettings& in, bool 
         }
         size = best;
     }
+    size = s.font->FaceSize(size);
     laid = Arrange(spans, s, size);
 
     TextLayoutResult r;
@@ -165,11 +167,16 @@ TextLayoutResult LayoutText(std::string_view text, const TextSettings& in, bool 
     if (!draw) return r;
 
     const float hx = HorizontalFraction(s.alignment), vy = VerticalFraction(s.alignment);
+    // A pixel font's lines start on whole font pixels, so its glyphs stay on its grid.
+    const int grid = s.font->pixelGrid();
+    const float unit = grid > 0 ? static_cast<float>(size / grid) : 1.0f;
+    auto snap = [unit](float v) { return std::round(v / unit) * unit; };
     float top = std::round((s.extents.y - total) * vy);
     const float page = static_cast<float>(GlyphAtlas::kPageSize);
     for (size_t li = 0; li < shown; ++li) {
         const Line& line = laid.lines[li];
-        float pen = std::round((s.extents.x - line.width) * hx);
+        top = snap(top);
+        float pen = snap(std::round((s.extents.x - line.width) * hx));
         float baseline = top + line.ascent;
         for (size_t k = line.begin; k < line.end; ++k) {
             const Item& it = laid.items[k];

@@ -14,8 +14,10 @@ TextSettings Text::settings() const {
     TextSettings s;
     s.font = font ? font : Font::Default();
     s.fontSize = fontSize;
-    s.fontStyle = (fontStyle == FontStyle::Bold || fontStyle == FontStyle::BoldAndItalic ? kStyleBold : 0) |
-                  (fontStyle == FontStyle::Italic || fontStyle == FontStyle::BoldAndItalic ? kStyleItalic : 0);
+    s.fontStyle =
+        (fontStyle == FontStyle::Bold || fontStyle == FontStyle::BoldAndItalic ? kStyleBold : 0) |
+        (fontStyle == FontStyle::Italic || fontStyle == FontStyle::BoldAndItalic ? kStyleItalic
+                                                                                 : 0);
     s.color = Color::white();  // the label's colour is applied when drawing
     s.alignment = alignment;
     s.wrap = horizontalOverflow == HorizontalWrapMode::Wrap;
@@ -36,9 +38,9 @@ bool Text::Stale(const TextSettings& s) const {
     const TextSettings& o = laidSettings_;
     return !haveLayout_ || laidText_ != text || s.font != o.font || s.fontSize != o.fontSize ||
            s.fontStyle != o.fontStyle || s.alignment != o.alignment || s.wrap != o.wrap ||
-           s.truncate != o.truncate || s.lineSpacing != o.lineSpacing ||
-           s.richText != o.richText || s.bestFit != o.bestFit || s.minSize != o.minSize ||
-           s.maxSize != o.maxSize || !(s.extents == o.extents);
+           s.truncate != o.truncate || s.lineSpacing != o.lineSpacing || s.richText != o.richText ||
+           s.bestFit != o.bestFit || s.minSize != o.minSize || s.maxSize != o.maxSize ||
+           !(s.extents == o.extents);
 }
 
 const TextLayoutResult& Text::layout() {
@@ -69,7 +71,9 @@ Vector2 Text::preferredSize() const {
     return measured_;
 }
 
-float Text::preferredWidth() { return preferredSize().x; }
+float Text::preferredWidth() {
+    return preferredSize().x;
+}
 
 float Text::preferredHeight() {
     TextSettings s = settings();
@@ -94,8 +98,18 @@ void Text::Populate(DrawList& out, const UIDrawContext& ctx) {
     Rect r = rt->rect();
     LocalToLogical map(*rt);
     const auto& pages = FontLibrary::Current().atlas()->pages();
-    // Glyph positions run from the rectangle's top-left corner downward.
-    auto at = [&](float x, float y) { return map(r.x + x, r.yMax() - y); };
+    // Glyph positions run from the rectangle's top-left corner downward. A pixel font's label
+    // moves to the nearest whole font pixel of the frame, so its glyphs keep to the grid that
+    // the window's scale turns into whole screen pixels.
+    Vector2 shift{0.0f, 0.0f};
+    const int grid = font ? font->pixelGrid() : 0;
+    if (grid > 0) {
+        const float unit = static_cast<float>(l.fontSize / grid);
+        const Vector2 corner = map(r.x, r.yMax());
+        shift = {std::round(corner.x / unit) * unit - corner.x,
+                 std::round(corner.y / unit) * unit - corner.y};
+    }
+    auto at = [&](float x, float y) { return map(r.x + x, r.yMax() - y) + shift; };
     int pageCount = static_cast<int>(pages.size());
     for (int page = 0; page < pageCount; ++page) {
         bool any = std::any_of(l.glyphs.begin(), l.glyphs.end(),

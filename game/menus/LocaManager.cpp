@@ -159,7 +159,12 @@ int LocaManager::CurrentLanguageIndex() const {
     return at == TargetFiles.end() ? -1 : static_cast<int>(at - TargetFiles.begin());
 }
 
-std::shared_ptr<engine::Font> LocaManager::CurrentFont() const {
+std::shared_ptr<engine::Font> LocaManager::CurrentFont(bool pixel) const {
+    if (pixel && PixelFont &&
+        std::find(PixelFontTargetsFiles.begin(), PixelFontTargetsFiles.end(),
+                  GLOBALCURRENTLOCAFILE) != PixelFontTargetsFiles.end()) {
+        return PixelFont;
+    }
     return UseBackupFont ? BackupFont : MainFont;
 }
 

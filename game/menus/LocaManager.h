@@ -42,6 +42,11 @@ public:
     // The file in force is one of BackupFontTargetsFiles.
     bool UseBackupFont = false;
     std::vector<std::string> BackupFontTargetsFiles;
+    // The pixel font of the HUD and the menus (numbers, buttons, titles), for the languages
+    // whose letters it has (PixelFontTargetsFiles); a label built in a pixel font takes it, or
+    // the language's own font in the other languages. nullptr: such labels take CurrentFont().
+    std::shared_ptr<engine::Font> PixelFont;
+    std::vector<std::string> PixelFontTargetsFiles;
     // The authoring tool: the file to write (a name in the data directory's "loca" folder) and
     // the alias and content lists it is made of (asset paths).
     std::string TargetFile;
@@ -73,8 +78,9 @@ public:
 
     // The index of the file in force in TargetFiles; -1 when it is none of them.
     int CurrentLanguageIndex() const;
-    // The font translated labels take now (nullptr: the default font).
-    std::shared_ptr<engine::Font> CurrentFont() const;
+    // The font translated labels take now (nullptr: the default font); `pixel` asks for the
+    // one of labels built in a pixel font.
+    std::shared_ptr<engine::Font> CurrentFont(bool pixel = false) const;
     // Where the authoring tool writes TargetFile.
     static std::string AuthoredFilePath(const std::string& targetFile);
 

@@ -22,6 +22,7 @@ void LocaText::Bind() {
     if (engine::Text* label = go->GetComponent<engine::Text>()) {
         text = label;
         Alias = label->text;
+        PixelLabel = label->font && label->font->pixelGrid() > 0;
         if (!manager) manager = engine::FindObjectOfType<LocaManager>(true);
     }
     if (engine::Dropdown* d = go->GetComponent<engine::Dropdown>()) {
@@ -37,7 +38,7 @@ void LocaText::TranslateText() {
     Bind();
     if (text && manager) {
         text->text = LocaManager::TranslateText(Alias);
-        text->font = manager->CurrentFont();
+        text->font = manager->CurrentFont(PixelLabel);
     }
     if (engine::Dropdown* d = dropdown.get()) {
         for (size_t i = 0; i < d->options.size() && i < DropdownAliasList.size(); ++i) {

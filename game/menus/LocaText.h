@@ -24,6 +24,9 @@ public:
     // The authored option texts of a drop-down.
     std::vector<std::string> DropdownAliasList;
     engine::Ref<engine::Dropdown> dropdown;
+    // The label was built in a pixel font (a HUD number, a button, a title): it keeps the
+    // manager's pixel font in the languages that font draws.
+    bool PixelLabel = false;
 
     // Re-translates the label (text and font) or the drop-down's options (texts, caption and
     // list font).

@@ -104,6 +104,18 @@ class GeneratorTest(unittest.TestCase):
         missing = [n for n in need if n not in self.sprites]
         self.assertEqual(missing, [])
 
+    def test_wall_top_variants_keep_the_row_lines_and_differ(self):
+        """Any variant may stand beside any other: the two row lines are the same dark line in
+        every one, and no two variants are the same picture."""
+        names = ["wall_top", "wall_top2", "wall_top3", "wall_top4"]
+        tops = [self.sprites[n].canvas for n in names]
+        line = [tops[0].px[15 * 32 + x] for x in range(32)]
+        for n, c in zip(names, tops):
+            for y in (15, 31):
+                self.assertEqual([c.px[y * 32 + x] for x in range(32)], line, n)
+        pictures = {tuple(c.px) for c in tops}
+        self.assertEqual(len(pictures), len(names))
+
     def test_png_round_trip_and_repeatable_encoding(self):
         c = self.sprites["potion_small_glass"].canvas
         data = png.encode(c.w, c.h, c.px)

@@ -33,9 +33,13 @@ int SdlTextRasterizer::OpenFace(const std::string& path, int pixelSize, int styl
     if (style & kStyleBold) ttfStyle |= TTF_STYLE_BOLD;
     if (style & kStyleItalic) ttfStyle |= TTF_STYLE_ITALIC;
     TTF_SetFontStyle(f, ttfStyle);
-    TTF_SetFontHinting(f, TTF_HINTING_LIGHT);
+    // A pixel font is opened at its own grid size and drawn in one-bit pixels, with the hinting
+    // that snaps its outlines to that grid.
+    const bool pixel = (style & kStylePixel) != 0;
+    TTF_SetFontHinting(f, pixel ? TTF_HINTING_MONO : TTF_HINTING_LIGHT);
     TTF_SetFontKerning(f, 1);
     faces_.push_back(f);
+    pixel_.push_back(pixel);
     return static_cast<int>(faces_.size()) - 1;
 }
 
@@ -66,7 +70,10 @@ GlyphInfo SdlTextRasterizer::Glyph(int face, char32_t c) {
 bool SdlTextRasterizer::Render(int face, char32_t c, GlyphImage& out) {
     TTF_Font* f = At(face);
     if (!f) return false;
-    SDL_Surface* s = TTF_RenderGlyph32_Blended(f, static_cast<Uint32>(c), SDL_Color{255, 255, 255, 255});
+    const SDL_Color white{255, 255, 255, 255};
+    SDL_Surface* s = pixel_[static_cast<size_t>(face)]
+                         ? TTF_RenderGlyph32_Solid(f, static_cast<Uint32>(c), white)
+                         : TTF_RenderGlyph32_Blended(f, static_cast<Uint32>(c), white);
     if (!s) return false;
     // The picture starts at the pen (or where the ink reaches left of it) and at the line's top.
     GlyphInfo info = Glyph(face, c);
@@ -80,8 +87,8 @@ bool SdlTextRasterizer::Render(int face, char32_t c, GlyphImage& out) {
     SDL_LockSurface(argb);
     int x0 = argb->w, x1 = -1, y0 = argb->h, y1 = -1;
     auto alphaAt = [&](int x, int y) {
-        const Uint32* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(argb->pixels) +
-                                                            static_cast<size_t>(y) * argb->pitch);
+        const Uint32* row = reinterpret_cast<const Uint32*>(
+            static_cast<const Uint8*>(argb->pixels) + static_cast<size_t>(y) * argb->pitch);
         return static_cast<std::uint8_t>(row[x] >> 24);
     };
     for (int y = 0; y < argb->h; ++y) {

@@ -30,6 +30,7 @@ private:
     _TTF_Font* At(int face) const;
     bool ok_ = false;
     std::vector<_TTF_Font*> faces_;
+    std::vector<bool> pixel_;  // drawn as one-bit pixels (a pixel font at its own size)
 };
 
 }  // namespace engine

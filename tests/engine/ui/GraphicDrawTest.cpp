@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <memory>
+
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Font.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectMask2D.h"
@@ -127,4 +131,30 @@ TEST_F(GraphicDraw, LabelsDrawTheirPlainTextAndTagColours) {
     t->text = "13 gold";
     Frame();
     EXPECT_NE(drawn().FindFirst("13 gold"), nullptr);
+}
+
+// A pixel font's label lands on whole font pixels of the frame wherever its box is, so a window
+// that shows three frame pixels as two screen pixels still draws every font pixel whole.
+TEST_F(GraphicDraw, PixelFontLabelsKeepToTheirGridAnywhere) {
+    auto pixel = std::make_shared<Font>("pixel.ttf", "");
+    pixel->SetPixelGrid(16, 48);
+    for (Vector2 centre : {Vector2{500.5f, 300.25f}, Vector2{961, 541}, Vector2{100.7f, 1000}}) {
+        RectTransform* r = RectTransform::Create("Timer", canvas->transform());
+        r->Place({0, 1}, {centre.x, -centre.y}, {301, 77});
+        auto* t = r->gameObject()->AddComponent<Text>();
+        t->font = pixel;
+        t->text = "03:00";
+        t->fontSize = 50;  // drawn at 48: one font pixel is three frame pixels
+        t->alignment = TextAnchor::MiddleCenter;
+        Frame();
+        const DrawRecord* rec = drawn().FindFirst("03:00");
+        ASSERT_NE(rec, nullptr);
+        EXPECT_EQ(t->fontSizeUsed(), 48);
+        for (int v = rec->firstVertex; v < rec->firstVertex + rec->vertexCount; ++v) {
+            const Vector2 p = drawn().vertices[v].position;
+            EXPECT_NEAR(std::remainder(p.x, 3.0f), 0.0f, 1e-3f) << centre.x;
+            EXPECT_NEAR(std::remainder(p.y, 3.0f), 0.0f, 1e-3f) << centre.y;
+        }
+        r->gameObject()->SetActive(false);
+    }
 }

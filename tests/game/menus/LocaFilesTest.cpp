@@ -154,13 +154,18 @@ TEST_F(LocaFilesTest, EveryCharacterHasAGlyphInItsLanguagesFont) {
         return face;
     };
     const std::vector<std::string>& backup = LocaLanguages::BackupFontFiles();
+    const std::vector<std::string>& pixel = LocaLanguages::PixelFontFiles();
     const std::vector<std::string> mainFonts = {LocaLanguages::kMainFont,
                                                 "fonts/DejaVuSans-Bold.ttf"};
     int checked = 0;
     for (const std::string& file : LocaLanguages::Files()) {
         const bool useBackup = std::find(backup.begin(), backup.end(), file) != backup.end();
-        const std::vector<std::string> fonts =
+        std::vector<std::string> fonts =
             useBackup ? std::vector<std::string>{LocaLanguages::kBackupFont} : mainFonts;
+        // Any text can land on a button or a title, which take the pixel font in its languages.
+        if (std::find(pixel.begin(), pixel.end(), file) != pixel.end()) {
+            fonts.push_back(LocaLanguages::kPixelFont);
+        }
         for (const std::string& font : fonts) {
             const int face = faceOf(font);
             std::set<char32_t> missing;
@@ -177,6 +182,9 @@ TEST_F(LocaFilesTest, EveryCharacterHasAGlyphInItsLanguagesFont) {
         }
     }
     EXPECT_GT(checked, 10000);
+    // The pixel font is in the assets and draws at least the languages that use it.
+    EXPECT_TRUE(engine::Assets::Exists(LocaLanguages::kPixelFont));
+    EXPECT_FALSE(pixel.empty());
     // The language names stand side by side in a language list: the back-up font draws them all.
     const int face = faceOf(LocaLanguages::kBackupFont);
     for (const std::string& name : LocaLanguages::NativeNames()) {

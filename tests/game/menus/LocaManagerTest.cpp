@@ -158,6 +158,38 @@ TEST_F(LocaManagerTest, ALabelMadeAfterTheStartTranslatesItselfAndFollowsLaterCh
     EXPECT_EQ(late->text, "Hola");
 }
 
+// A label built in a pixel font (a button, a title, a HUD number) keeps the manager's pixel font
+// in the languages it draws and takes the language's own font in the others.
+TEST_F(LocaManagerTest, LabelsBuiltInThePixelFontKeepItInItsLanguages) {
+    StoreLanguage(0);
+    auto pixelFont = std::make_shared<Font>("pixel.ttf", "");
+    pixelFont->SetPixelGrid(16, 48);
+    Text* title = Label("Title", "@Hello");
+    title->font = pixelFont;
+    Text* body = Label("Body", "@Hello");
+    LocaManager* loca = Manager();
+    loca->PixelFont = pixelFont;
+    loca->PixelFontTargetsFiles = {"loca/En.txt", "loca/De.txt", "loca/Zh.txt"};
+    e.Frame(1.0 / 60.0);
+    struct Case {
+        const char* file;
+        std::shared_ptr<Font> title, body;
+    };
+    for (const Case& c : {Case{"loca/En.txt", pixelFont, mainFont},
+                          {"loca/Zh.txt", pixelFont, backupFont},
+                          {"loca/Ru.txt", mainFont, mainFont},
+                          {"loca/De.txt", pixelFont, mainFont}}) {
+        loca->ChangeLanguageWithFile(c.file);
+        EXPECT_EQ(title->font, c.title) << c.file;
+        EXPECT_EQ(body->font, c.body) << c.file;
+    }
+    EXPECT_EQ(title->text, "Hallo");
+    // Without a pixel font such labels take the language's font.
+    loca->PixelFont = nullptr;
+    loca->ChangeLanguageWithFile("loca/Zh.txt");
+    EXPECT_EQ(title->font, backupFont);
+}
+
 TEST_F(LocaManagerTest, TheStoredIndexPicksTheFileAndABadOneFallsBackToEnglish) {
     struct Case {
         int stored;

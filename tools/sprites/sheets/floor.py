@@ -29,6 +29,8 @@ def build(P):
     sheet.add("floor_grass", grass(P))
     sheet.add("floor_doormat", doormat(P))
     sheet.add("wall_top", wall_top(P))
+    for v in range(1, WALL_TOP_VARIANTS):
+        sheet.add("wall_top%d" % (v + 1), wall_top(P, v))
     sheet.add("wall_face", wall_face(P, None))
     sheet.add("wall_face_shelf", wall_face(P, "shelf"))
     sheet.add("wall_face_herbs", wall_face(P, "herbs"))
@@ -52,6 +54,7 @@ def build(P):
 # ---- floors ---------------------------------------------------------------------------------------
 WOOD_VARIANTS = 6
 STREET_VARIANTS = 4
+WALL_TOP_VARIANTS = 4
 
 
 def wood_floor(P, variant):
@@ -208,19 +211,43 @@ def doormat(P):
 
 
 # ---- walls ----------------------------------------------------------------------------------------------
-def wall_top(P):
-    """The top of a wall seen from above: dark timber with a lighter rim."""
+def wall_top(P, variant=0):
+    """The top of a wall seen from above: dark timber beams, two rows of 16 pixels a tile.
+    Variant 0 is the plain one (its joints at 0 and 16); the others move each row's joint, shade
+    a beam lighter or darker and add a knot, nails or a crack, so a long wall of mixed variants
+    shows no 32-pixel repeat. The row lines stay where they are, so every variant fits every
+    other."""
     c = Canvas(32, 32)
     wd = P["wood_dark"]
     for y in range(32):
+        row = y // 16
+        joint = row * 16 if variant == 0 else int(hash2(row, variant, 61) * 32)
+        # The beam left and right of the joint: one of them may be a shade off.
+        tone = hash2(row, variant, 62) if variant else 0.5
         for x in range(32):
-            n = hash2(x // 4, y, 60)
+            n = hash2(x // 4, y, 60 + variant * 7)
             col = wd[2] if n < 0.7 else wd[1]
+            after = (x - joint) % 32 < 16 if variant else False
+            if variant and after and tone < 0.3:
+                col = mix(col, wd[3], 0.3)
+            elif variant and after and tone > 0.75:
+                col = mix(col, wd[1], 0.35)
             if y % 16 == 15:
                 col = wd[3]
-            if (x + (y // 16) * 16) % 32 == 0:
+            if x == joint and y % 16 != 15:
                 col = wd[3]
             c.put(x, y, col)
+    if variant == 1:  # a knot in the lower beam
+        c.ellipse(22, 23, 2, 1.2, wd[3])
+        c.put(22, 23, wd[1])
+    if variant == 2:  # nails either side of the upper joint
+        j = int(hash2(0, variant, 61) * 32)
+        for x in ((j - 2) % 32, (j + 2) % 32):
+            c.put(x, 4, wd[0])
+            c.put(x, 10, wd[0])
+    if variant == 3:  # a crack along the grain
+        for x in range(6, 15):
+            c.put(x, 20 + (x // 4) % 2, wd[3])
     return c
 
 
