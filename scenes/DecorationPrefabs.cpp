@@ -141,9 +141,7 @@ Prefab BoughtStationPrefab(const std::string& name, const Prefab& station) {
 Prefab GoldenCauldronPrefab() {
     return Prefab("GoldenCauldron", [](GameObject& root) {
         root.tag = ShopFloorTags::Solid;
-        // No cauldron of its own yet: the mortar's bowl in gold.
-        SpriteRenderer* look = AddLook(root, StationSprite("station_mortar_idle"));
-        look->color = Color(1.0f, 0.78f, 0.22f, 1.0f);
+        SpriteRenderer* look = AddLook(root, StationSprite("station_deco_golden_cauldron"));
         AddBox(root, Vector3(0.9f, 1.0f, 0.9f), false);
         auto* station = root.AddComponent<ObjectController>();
         station->ObjectType = OBJECTTYPE::Decoration_UNUSED;

@@ -59,6 +59,7 @@ def build(P):
         c = DECORATION_DRAWERS[name](P)
         add("station_deco_%s" % name, c)
         add("station_deco_%s_ruin" % name, ruin_of(P, c, DECORATIONS.index(name)))
+    add("station_deco_golden_cauldron", golden_cauldron(P))
     add("station_ruin", rubble(P))
     add_pair("station_crystal_sphere", crystal_sphere(P))
     return sheet
@@ -1085,6 +1086,42 @@ def deco_potion_brewing(P):
     for xx in range(8, 25, 3):
         c.put(xx, 9, P["red"][2])
     return finish(P, c, (16, 41, 14, 2.4))
+
+
+def golden_cauldron(P):
+    """The gift's cauldron: a round golden pot on three short legs, brimming with a shining brew."""
+    c = Canvas(32, 40)
+    g, ir = P["gold"], P["iron"]
+    # three stubby legs under the belly
+    for x in (8, 15, 22):
+        c.rect(x, 33, 3, 4, g[3])
+        c.put(x, 33, g[2])
+    # the belly: a wide ellipse, lit from the upper left, darker towards the floor
+    c.ellipse(16, 25, 12, 9, g[2])
+    c.ellipse(15, 24, 10, 7.5, g[1])
+    c.ellipse(12, 21, 4.5, 3, g[0])
+    for x in range(6, 27):
+        c.put(x, 31, g[3])
+        c.put(x, 32, g[3] if 8 <= x <= 24 else c.get(x, 32))
+    # an engraved band round the middle with small studs
+    c.hline(5, 27, 26, g[3])
+    for x in range(7, 27, 4):
+        c.put(x, 27, g[0])
+    # the rim: a thick gold lip, the brew glowing inside it
+    c.ellipse(16, 15.5, 12.5, 3.6, g[3])
+    c.ellipse(16, 15, 11.5, 3, g[1])
+    c.ellipse(16, 15.5, 9.5, 2.2, P["purple"][1])
+    c.ellipse(15, 15, 6, 1.3, P["purple"][0])
+    # bubbles rising from the brew
+    for x, y in ((12, 14), (19, 15), (16, 11), (21, 9)):
+        c.put(x, y, P["white"][0])
+    c.put(13, 10, P["purple"][0])
+    # ring handles on both sides
+    for x in (3, 28):
+        c.ring(x, 20, 2.6, 1.2, ir[1])
+    res = finish(P, c, (16, 36.5, 13, 2.4))
+    sparkles(res, P, [(6, 10), (26, 6), (27, 29)], g[0])
+    return res
 
 
 def deco_lower_enemy_spawn_ghosts(P):
