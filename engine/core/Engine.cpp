@@ -137,6 +137,7 @@ void Engine::RunPendingStarts() {
 
 void Engine::OnComponentAdded(Component* c) {
     GameObject* go = c->gameObject_;
+    ++shapeChanges_;
     if (c != go->transform()) updates_.Add(c);
     if (buildDepth_ > 0) {
         pendingActivation_.push_back(go);
@@ -207,6 +208,7 @@ GameObject* Engine::CreateGameObject(std::string name, Transform* parent) {
     GameObject* go = owned.get();
     go->scene_ = activeScene_.get();
     objects_.push_back(std::move(owned));
+    ++shapeChanges_;
     {
         BuildScope scope(*this);  // Transform first, then parent, then callbacks
         go->AddComponent<Transform>();
@@ -329,12 +331,14 @@ void Engine::DestroyComponentNow(Component* c) {
     auto& comps = go->components_;
     auto it = std::find_if(comps.begin(), comps.end(), [c](auto& p) { return p.get() == c; });
     if (it != comps.end()) comps.erase(it);  // frees it: handles read null from here
+    ++shapeChanges_;
 }
 
 void Engine::ReleaseDeadObjects() {
     updates_.Compact();
     if (!hasDeadObjects_) return;
     hasDeadObjects_ = false;
+    ++shapeChanges_;
     std::erase_if(objects_, [](const std::unique_ptr<GameObject>& g) { return g->IsDestroyed(); });
 }
 

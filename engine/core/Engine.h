@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <typeindex>
+#include <typeinfo>
 #include <unordered_map>
 #include <vector>
 
@@ -48,6 +49,18 @@ public:
     // Counts every change of any transform's local pose or parent: systems that mirror poses
     // (physics) compare it to skip work when nothing moved.
     unsigned long long transformChanges() const { return transformChanges_; }
+    // Counts every change of what FindObjectsOfType can find: objects made or released,
+    // components added or removed, activation changed.
+    unsigned long long shapeChanges() const { return shapeChanges_; }
+
+    // FindObjectsOfType's last answer for one class, kept until the next shape change.
+    struct FoundObjects {
+        unsigned long long shape = ~0ull;
+        std::vector<void*> found;  // T* of the class asked for
+    };
+    FoundObjects& FoundCache(const std::type_info& type, bool includeInactive) {
+        return found_[includeInactive ? 1 : 0][&type];
+    }
 
     // Systems: callbacks run at a phase of every frame, in the order FrameOrder gives.
     int AddSystem(FramePhase phase, FrameOrder order, std::function<void()> fn);
@@ -167,6 +180,8 @@ private:
     int nextListenerId_ = 1;
     bool quitRequested_ = false;
     unsigned long long transformChanges_ = 0;
+    unsigned long long shapeChanges_ = 0;
+    std::unordered_map<const std::type_info*, FoundObjects> found_[2];
 };
 
 // The usual free helpers over the current engine.
@@ -185,13 +200,26 @@ T* FindObjectOfType(bool includeInactive = false) {
     return nullptr;
 }
 
+// Every T on the (active) objects, in creation order. The scan over all objects is kept and
+// reused until an object or component comes or goes or an activation changes, so asking every
+// frame costs little on a quiet floor.
 template <class T>
 std::vector<T*> FindObjectsOfType(bool includeInactive = false) {
-    std::vector<T*> out;
-    for (const auto& go : Engine::Current().objects()) {
-        if (!includeInactive && !go->activeInHierarchy()) continue;
-        for (T* t : go->GetComponents<T>()) out.push_back(t);
+    Engine& e = Engine::Current();
+    Engine::FoundObjects& cache = e.FoundCache(typeid(T), includeInactive);
+    if (cache.shape != e.shapeChanges()) {
+        cache.shape = e.shapeChanges();
+        cache.found.clear();
+        for (const auto& go : e.objects()) {
+            if (!includeInactive && !go->activeInHierarchy()) continue;
+            for (const auto& c : go->components()) {
+                if (T* t = detail::ComponentCast::To<T>(c.get())) cache.found.push_back(t);
+            }
+        }
     }
+    std::vector<T*> out;
+    out.reserve(cache.found.size());
+    for (void* p : cache.found) out.push_back(static_cast<T*>(p));
     return out;
 }
 
