@@ -67,15 +67,16 @@ public:
     void RemoveSystem(int id);
 
     // Services: one shared instance per type (the physics world, the input state, ...).
+    // (Keyed by the address of the class's type information: one per class in this program.)
     template <class S>
     S* Service() const {
-        auto it = services_.find(std::type_index(typeid(S)));
+        auto it = services_.find(&typeid(S));
         return it == services_.end() ? nullptr : static_cast<S*>(it->second.get());
     }
     template <class S>
     S* SetService(std::shared_ptr<S> s) {
         S* raw = s.get();
-        services_[std::type_index(typeid(S))] = std::move(s);
+        services_[&typeid(S)] = std::move(s);
         return raw;
     }
 
@@ -159,7 +160,7 @@ private:
     RoutineScheduler routines_;
     std::vector<System> systems_;
     int nextSystemId_ = 1;
-    std::unordered_map<std::type_index, std::shared_ptr<void>> services_;
+    std::unordered_map<const std::type_info*, std::shared_ptr<void>> services_;
 
     std::vector<std::unique_ptr<GameObject>> objects_;
     UpdateList updates_;

@@ -98,7 +98,7 @@ void RenderSystem::RenderFrame() {
         if (auto* a = go->GetComponent<Antialiasing>(); a && a->enabled()) {
             frame_.post.antialiasing = true;
         }
-        DrawWorld(*cam);
+        if (drawing()) DrawWorld(*cam);
     }
     // Overlays may add or remove overlays while drawing; walk a copy.
     std::vector<std::function<void(DrawList&)>> run;

@@ -1,5 +1,6 @@
 #include "engine/ui/UINodeCache.h"
 
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -51,7 +52,11 @@ void UINodeCache::Build(Entry& e, GameObject* go) {
 
 const UINode& UINodeCache::Of(GameObject* go) {
     Entry& e = entries_[go];
+    const Engine* engine = Engine::TryCurrent();
+    const unsigned long long shape = engine ? engine->shapeChanges() : ~0ull;
+    if (engine && e.shape == shape) return e.node;
     if (!Current(e, go)) Build(e, go);
+    e.shape = shape;
     return e.node;
 }
 

@@ -38,7 +38,8 @@ struct UINode {
 // Typed pointers to the user-interface components of each object, so the layout, drawing and
 // pointer passes over the widget tree do not search every object's components every frame. An
 // entry is checked against the object's component list on every look-up (pointers and
-// liveness, no casts) and found again when a component came, went or was replaced.
+// liveness, no casts) and found again when a component came, went or was replaced; while the
+// engine's objects keep their shape (no object or component came or went), not even that.
 class UINodeCache {
 public:
     const UINode& Of(GameObject* go);
@@ -53,6 +54,7 @@ private:
         Ref<GameObject> owner;
         std::vector<Ref<Component>> components;
         UINode node;
+        unsigned long long shape = ~0ull;  // the engine's shape count when last checked
     };
     static bool Current(const Entry& e, const GameObject* go);
     void Build(Entry& e, GameObject* go);
