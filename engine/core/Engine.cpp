@@ -135,6 +135,25 @@ void Engine::RunPendingStarts() {
 
 // ---------------------------------------------------------------- lifecycle
 
+void Engine::ActivationChanged(GameObject* go) {
+    // The subtree's activation may have changed: answers that skip inactive objects and could
+    // hold (or miss) one of its components are found again.
+    std::vector<GameObject*> tree;
+    for (auto& [type, cache] : found_[0]) {
+        if (cache.shape != shapeChanges_) continue;
+        if (tree.empty()) CollectSubtree(go, tree);
+        for (GameObject* g : tree) {
+            for (const auto& c : g->components_) {
+                if (cache.isA(c.get())) {
+                    cache.shape = ~0ull;
+                    break;
+                }
+            }
+            if (cache.shape != shapeChanges_) break;
+        }
+    }
+}
+
 void Engine::OnComponentAdded(Component* c) {
     GameObject* go = c->gameObject_;
     ++shapeChanges_;

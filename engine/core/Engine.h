@@ -49,14 +49,16 @@ public:
     // Counts every change of any transform's local pose or parent: systems that mirror poses
     // (physics) compare it to skip work when nothing moved.
     unsigned long long transformChanges() const { return transformChanges_; }
-    // Counts every change of what FindObjectsOfType can find: objects made or released,
-    // components added or removed, activation changed.
+    // Counts every change of the objects' shape: objects made or released, components added
+    // or removed.
     unsigned long long shapeChanges() const { return shapeChanges_; }
 
-    // FindObjectsOfType's last answer for one class, kept until the next shape change.
+    // FindObjectsOfType's last answer for one class, kept until the next shape change (or,
+    // when it skips inactive objects, until such a component's object changes activation).
     struct FoundObjects {
         unsigned long long shape = ~0ull;
-        std::vector<void*> found;  // T* of the class asked for
+        bool (*isA)(Component*) = nullptr;  // whether a component is of the class
+        std::vector<void*> found;           // T* of the class asked for
     };
     FoundObjects& FoundCache(const std::type_info& type, bool includeInactive) {
         return found_[includeInactive ? 1 : 0][&type];
@@ -133,6 +135,7 @@ private:
     // Inside a build: the object's lifecycle is brought up to date when the build ends.
     void DeferLifecycle(GameObject* go) { pendingActivation_.push_back(go); }
 
+    void ActivationChanged(GameObject* go);
     void RunSystems(FramePhase phase);
     void RunPendingStarts();
     void ProcessDelayedDestroys();
@@ -208,6 +211,9 @@ template <class T>
 std::vector<T*> FindObjectsOfType(bool includeInactive = false) {
     Engine& e = Engine::Current();
     Engine::FoundObjects& cache = e.FoundCache(typeid(T), includeInactive);
+    if (!cache.isA) {
+        cache.isA = [](Component* c) { return detail::ComponentCast::To<T>(c) != nullptr; };
+    }
     if (cache.shape != e.shapeChanges()) {
         cache.shape = e.shapeChanges();
         cache.found.clear();

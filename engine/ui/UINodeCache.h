@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <unordered_map>
 #include <vector>
 
@@ -60,6 +61,14 @@ private:
     void Build(Entry& e, GameObject* go);
 
     std::unordered_map<const GameObject*, Entry> entries_;
+    // In front of the map: the entry last found for objects at each of a few thousand
+    // addresses, one read instead of a hashed look-up (map entries never move until pruned).
+    struct Slot {
+        const GameObject* key = nullptr;
+        Entry* entry = nullptr;
+    };
+    static constexpr std::size_t kSlots = 4096;
+    std::vector<Slot> slots_ = std::vector<Slot>(kSlots);
     long long builds_ = 0;
 };
 
