@@ -135,8 +135,28 @@ void Engine::RunPendingStarts() {
 
 // ---------------------------------------------------------------- lifecycle
 
+void Engine::ActivationChanged(GameObject* go) {
+    // The subtree's activation may have changed: answers that skip inactive objects and could
+    // hold (or miss) one of its components are found again.
+    std::vector<GameObject*> tree;
+    for (auto& [type, cache] : found_[0]) {
+        if (cache.shape != shapeChanges_) continue;
+        if (tree.empty()) CollectSubtree(go, tree);
+        for (GameObject* g : tree) {
+            for (const auto& c : g->components_) {
+                if (cache.isA(c.get())) {
+                    cache.shape = ~0ull;
+                    break;
+                }
+            }
+            if (cache.shape != shapeChanges_) break;
+        }
+    }
+}
+
 void Engine::OnComponentAdded(Component* c) {
     GameObject* go = c->gameObject_;
+    ++shapeChanges_;
     if (c != go->transform()) updates_.Add(c);
     if (buildDepth_ > 0) {
         pendingActivation_.push_back(go);
@@ -207,6 +227,7 @@ GameObject* Engine::CreateGameObject(std::string name, Transform* parent) {
     GameObject* go = owned.get();
     go->scene_ = activeScene_.get();
     objects_.push_back(std::move(owned));
+    ++shapeChanges_;
     {
         BuildScope scope(*this);  // Transform first, then parent, then callbacks
         go->AddComponent<Transform>();
@@ -329,12 +350,14 @@ void Engine::DestroyComponentNow(Component* c) {
     auto& comps = go->components_;
     auto it = std::find_if(comps.begin(), comps.end(), [c](auto& p) { return p.get() == c; });
     if (it != comps.end()) comps.erase(it);  // frees it: handles read null from here
+    ++shapeChanges_;
 }
 
 void Engine::ReleaseDeadObjects() {
     updates_.Compact();
     if (!hasDeadObjects_) return;
     hasDeadObjects_ = false;
+    ++shapeChanges_;
     std::erase_if(objects_, [](const std::unique_ptr<GameObject>& g) { return g->IsDestroyed(); });
 }
 

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <typeindex>
+#include <typeinfo>
 #include <unordered_map>
 #include <vector>
 
@@ -48,21 +49,36 @@ public:
     // Counts every change of any transform's local pose or parent: systems that mirror poses
     // (physics) compare it to skip work when nothing moved.
     unsigned long long transformChanges() const { return transformChanges_; }
+    // Counts every change of the objects' shape: objects made or released, components added
+    // or removed.
+    unsigned long long shapeChanges() const { return shapeChanges_; }
+
+    // FindObjectsOfType's last answer for one class, kept until the next shape change (or,
+    // when it skips inactive objects, until such a component's object changes activation).
+    struct FoundObjects {
+        unsigned long long shape = ~0ull;
+        bool (*isA)(Component*) = nullptr;  // whether a component is of the class
+        std::vector<void*> found;           // T* of the class asked for
+    };
+    FoundObjects& FoundCache(const std::type_info& type, bool includeInactive) {
+        return found_[includeInactive ? 1 : 0][&type];
+    }
 
     // Systems: callbacks run at a phase of every frame, in the order FrameOrder gives.
     int AddSystem(FramePhase phase, FrameOrder order, std::function<void()> fn);
     void RemoveSystem(int id);
 
     // Services: one shared instance per type (the physics world, the input state, ...).
+    // (Keyed by the address of the class's type information: one per class in this program.)
     template <class S>
     S* Service() const {
-        auto it = services_.find(std::type_index(typeid(S)));
+        auto it = services_.find(&typeid(S));
         return it == services_.end() ? nullptr : static_cast<S*>(it->second.get());
     }
     template <class S>
     S* SetService(std::shared_ptr<S> s) {
         S* raw = s.get();
-        services_[std::type_index(typeid(S))] = std::move(s);
+        services_[&typeid(S)] = std::move(s);
         return raw;
     }
 
@@ -119,6 +135,7 @@ private:
     // Inside a build: the object's lifecycle is brought up to date when the build ends.
     void DeferLifecycle(GameObject* go) { pendingActivation_.push_back(go); }
 
+    void ActivationChanged(GameObject* go);
     void RunSystems(FramePhase phase);
     void RunPendingStarts();
     void ProcessDelayedDestroys();
@@ -146,7 +163,7 @@ private:
     RoutineScheduler routines_;
     std::vector<System> systems_;
     int nextSystemId_ = 1;
-    std::unordered_map<std::type_index, std::shared_ptr<void>> services_;
+    std::unordered_map<const std::type_info*, std::shared_ptr<void>> services_;
 
     std::vector<std::unique_ptr<GameObject>> objects_;
     UpdateList updates_;
@@ -167,6 +184,8 @@ private:
     int nextListenerId_ = 1;
     bool quitRequested_ = false;
     unsigned long long transformChanges_ = 0;
+    unsigned long long shapeChanges_ = 0;
+    std::unordered_map<const std::type_info*, FoundObjects> found_[2];
 };
 
 // The usual free helpers over the current engine.
@@ -185,13 +204,29 @@ T* FindObjectOfType(bool includeInactive = false) {
     return nullptr;
 }
 
+// Every T on the (active) objects, in creation order. The scan over all objects is kept and
+// reused until an object or component comes or goes or an activation changes, so asking every
+// frame costs little on a quiet floor.
 template <class T>
 std::vector<T*> FindObjectsOfType(bool includeInactive = false) {
-    std::vector<T*> out;
-    for (const auto& go : Engine::Current().objects()) {
-        if (!includeInactive && !go->activeInHierarchy()) continue;
-        for (T* t : go->GetComponents<T>()) out.push_back(t);
+    Engine& e = Engine::Current();
+    Engine::FoundObjects& cache = e.FoundCache(typeid(T), includeInactive);
+    if (!cache.isA) {
+        cache.isA = [](Component* c) { return detail::ComponentCast::To<T>(c) != nullptr; };
     }
+    if (cache.shape != e.shapeChanges()) {
+        cache.shape = e.shapeChanges();
+        cache.found.clear();
+        for (const auto& go : e.objects()) {
+            if (!includeInactive && !go->activeInHierarchy()) continue;
+            for (const auto& c : go->components()) {
+                if (T* t = detail::ComponentCast::To<T>(c.get())) cache.found.push_back(t);
+            }
+        }
+    }
+    std::vector<T*> out;
+    out.reserve(cache.found.size());
+    for (void* p : cache.found) out.push_back(static_cast<T*>(p));
     return out;
 }
 

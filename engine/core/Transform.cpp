@@ -1,6 +1,7 @@
 #include "engine/core/Transform.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "engine/core/Engine.h"
 #include "engine/core/detail/EngineInternals.h"
@@ -82,6 +83,16 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     }
     Touch();
     gameObject()->OnParentChanged();
+}
+
+unsigned long long Transform::chainStamp() const {
+    unsigned long long h = 1469598103934665603ull;
+    for (const Transform* t = this; t; t = t->parent_) {
+        h = (h ^ static_cast<unsigned long long>(reinterpret_cast<std::uintptr_t>(t))) *
+            1099511628211ull;
+        h = (h ^ t->version_) * 1099511628211ull;
+    }
+    return h;
 }
 
 Transform* Transform::root() {

@@ -67,6 +67,9 @@ public:
 
     // Counts every change of the local pose or the parent; systems compare it to notice moves.
     unsigned long long version() const { return version_; }
+    // A hash of this transform's and its parents' addresses and versions: it changes whenever
+    // the world pose may have (caches of world positions compare it).
+    unsigned long long chainStamp() const;
 
 private:
     friend class GameObject;

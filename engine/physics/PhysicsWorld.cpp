@@ -632,18 +632,43 @@ std::vector<ColliderState*> PhysicsWorld::Impl::Candidates(const b2AABB& box) {
 
 std::map<PairKey, detail::Pair> PhysicsWorld::Impl::FindTriggerPairs() {
     std::map<PairKey, detail::Pair> found;
+    // A trigger without a body only reports colliders carried by one. Those are few, so such a
+    // trigger checks them directly instead of querying the world, which would mostly answer
+    // with the fixed furniture around it.
+    struct Carried {
+        ColliderState* state;
+        detail::Footprint placed;
+        b2AABB box;
+    };
+    std::vector<Carried> carried;
+    for (auto& cp : colliders) {
+        if (!cp->fixture || !cp->owner) continue;
+        Carried c{cp.get(), cp->Placed(), {}};
+        c.box = c.placed.Box();
+        carried.push_back(c);
+    }
+    auto consider = [&](ColliderState& t, const detail::Footprint& ft, ColliderState* o,
+                        const detail::Footprint& fo) {
+        if (Ignores(t.layer, o->layer) || !HeightsOverlap(t, *o)) return;
+        if (detail::Separation(ft, fo) >= -detail::kTouchSlop) return;
+        const PairKey key = KeyOf(t.col, o->col);
+        if (!found.count(key)) found.emplace(key, PairOf(t.col, o->col));
+    };
     for (auto& tp : colliders) {
         ColliderState& t = *tp;
         if (!t.fixture || !t.trigger) continue;
         const detail::Footprint ft = t.Placed();
-        for (ColliderState* o : Candidates(ft.Box())) {
+        const b2AABB box = ft.Box();
+        if (!t.owner) {
+            for (const Carried& c : carried) {
+                if (b2TestOverlap(box, c.box)) consider(t, ft, c.state, c.placed);
+            }
+            continue;
+        }
+        for (ColliderState* o : Candidates(box)) {
             if (o == &t) continue;
-            if (!t.owner && !o->owner) continue;      // a report needs a body on one side
-            if (t.owner && t.owner == o->owner) continue;  // parts of one body
-            if (Ignores(t.layer, o->layer) || !HeightsOverlap(t, *o)) continue;
-            if (detail::Separation(ft, o->Placed()) >= -detail::kTouchSlop) continue;
-            const PairKey key = KeyOf(t.col, o->col);
-            if (!found.count(key)) found.emplace(key, PairOf(t.col, o->col));
+            if (t.owner == o->owner) continue;  // parts of one body
+            consider(t, ft, o, o->Placed());
         }
     }
     return found;

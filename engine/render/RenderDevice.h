@@ -17,6 +17,9 @@ public:
     virtual bool Prepare(const std::shared_ptr<Texture>& texture) = 0;
     // Draws the frame (the host shows it afterwards).
     virtual void Draw(const DrawList& frame) = 0;
+    // False for a device whose pictures nobody sees: the render system then hands it frames
+    // without the world's and the interface's triangles (layout and image effects still run).
+    virtual bool watched() const { return true; }
 };
 
 }  // namespace engine

@@ -98,7 +98,7 @@ void RenderSystem::RenderFrame() {
         if (auto* a = go->GetComponent<Antialiasing>(); a && a->enabled()) {
             frame_.post.antialiasing = true;
         }
-        DrawWorld(*cam);
+        if (drawing()) DrawWorld(*cam);
     }
     // Overlays may add or remove overlays while drawing; walk a copy.
     std::vector<std::function<void(DrawList&)>> run;
@@ -131,7 +131,7 @@ void RenderSystem::DrawWorld(Camera& camera) {
     sortScratch_.reserve(renderers_.size());
     std::swap(stage_.vertices, frame_.vertices);  // renderers append to the frame's vertices
     for (Renderer* r : renderers_) {
-        Vector3 p = r->transform()->position();
+        Vector3 p = r->WorldPosition();
         const int first = static_cast<int>(stage_.records.size());
         r->Draw(view, p, stage_);
         const int count = static_cast<int>(stage_.records.size()) - first;

@@ -35,6 +35,9 @@ public:
     const DrawList& lastFrame() const { return frame_; }
     // Builds and draws a frame now (the frame's Render phase calls this).
     void RenderFrame();
+    // Whether frames get their triangles: false when the device's pictures are never seen.
+    // Overlays still run (the interface lays itself out) and leave their drawing out.
+    bool drawing() const { return !device_ || device_->watched(); }
 
     // Drawing after the world, by ascending order (the user interface uses this).
     int AddOverlay(int order, std::function<void(DrawList&)> draw);

@@ -30,8 +30,14 @@ void SpriteRenderer::Draw(const WorldView& view, const Vector3& position, DrawLi
         ax = {sc.x, 0.0f, 0.0f};
         az = {0.0f, 0.0f, sc.z};
     } else {
-        ax = t->TransformPoint({1, 0, 0}) - position;
-        az = t->TransformPoint({0, 0, 1}) - position;
+        Pose& pose = CurrentPose();
+        if (!pose.axes) {
+            pose.xEnd = t->TransformPoint({1, 0, 0});
+            pose.zEnd = t->TransformPoint({0, 0, 1});
+            pose.axes = true;
+        }
+        ax = pose.xEnd - position;
+        az = pose.zEnd - position;
     }
     auto corner = [&](float x, float z) {
         return view.ToLogical(position.x + ax.x * x + az.x * z, position.z + ax.z * x + az.z * z);

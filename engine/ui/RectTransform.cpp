@@ -1,6 +1,7 @@
 #include "engine/ui/RectTransform.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -161,10 +162,16 @@ void RectTransform::Layout(const Rect& pr, const Transform* parent) {
 
 void RectTransform::GetWorldCorners(Vector3 c[4]) const {
     const Transform* t = transform();
-    c[0] = t->TransformPoint({rect_.xMin(), rect_.yMin(), 0});
-    c[1] = t->TransformPoint({rect_.xMin(), rect_.yMax(), 0});
-    c[2] = t->TransformPoint({rect_.xMax(), rect_.yMax(), 0});
-    c[3] = t->TransformPoint({rect_.xMax(), rect_.yMin(), 0});
+    const unsigned long long stamp = t->chainStamp();
+    if (stamp != cornersStamp_ || std::memcmp(&cornersOf_, &rect_, sizeof rect_) != 0) {
+        corners_[0] = t->TransformPoint({rect_.xMin(), rect_.yMin(), 0});
+        corners_[1] = t->TransformPoint({rect_.xMin(), rect_.yMax(), 0});
+        corners_[2] = t->TransformPoint({rect_.xMax(), rect_.yMax(), 0});
+        corners_[3] = t->TransformPoint({rect_.xMax(), rect_.yMin(), 0});
+        cornersStamp_ = stamp;
+        cornersOf_ = rect_;
+    }
+    for (int i = 0; i < 4; ++i) c[i] = corners_[i];
 }
 
 void RectTransform::GetLogicalCorners(Vector2 out[4]) const {

@@ -86,6 +86,11 @@ private:
     const Transform* laidOutUnder_ = nullptr;
     mutable unsigned long long seenVersion_ = ~0ull;
     bool laidOut_ = false;
+    // The world corners as last worked out, for this rectangle and this state of the transform
+    // and its parents (their addresses and versions, hashed): most elements stand still.
+    mutable unsigned long long cornersStamp_ = 0;
+    mutable Rect cornersOf_;
+    mutable Vector3 corners_[4];
 };
 
 }  // namespace engine

@@ -1,5 +1,8 @@
 #include "engine/ui/UINodeCache.h"
 
+#include <cstdint>
+
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -50,13 +53,20 @@ void UINodeCache::Build(Entry& e, GameObject* go) {
 }
 
 const UINode& UINodeCache::Of(GameObject* go) {
-    Entry& e = entries_[go];
+    Slot& slot = slots_[(reinterpret_cast<std::uintptr_t>(go) / 16) % kSlots];
+    if (slot.key != go) slot = {go, &entries_[go]};
+    Entry& e = *slot.entry;
+    const Engine* engine = Engine::TryCurrent();
+    const unsigned long long shape = engine ? engine->shapeChanges() : ~0ull;
+    if (engine && e.shape == shape) return e.node;
     if (!Current(e, go)) Build(e, go);
+    e.shape = shape;
     return e.node;
 }
 
 void UINodeCache::Prune() {
     std::erase_if(entries_, [](const auto& kv) { return !kv.second.owner; });
+    slots_.assign(kSlots, Slot{});
 }
 
 }  // namespace engine

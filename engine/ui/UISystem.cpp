@@ -28,11 +28,12 @@ UISystem::UISystem() = default;
 UISystem& UISystem::Of(Engine& engine) {
     if (UISystem* s = engine.Service<UISystem>()) return *s;
     UISystem* s = engine.SetService(std::make_shared<UISystem>());
-    RenderSystem::Of(engine).AddOverlay(0, [s](DrawList& out) {
+    RenderSystem& rs = RenderSystem::Of(engine);
+    rs.AddOverlay(0, [s, &rs](DrawList& out) {
         s->UpdateLayout();
         auto widgets = s->selectables_;
         for (Selectable* w : widgets) w->UpdateVisualState();
-        s->Draw(out);
+        if (rs.drawing()) s->Draw(out);
     });
     return *s;
 }

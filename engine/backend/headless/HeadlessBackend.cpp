@@ -15,7 +15,7 @@ std::unique_ptr<HeadlessBackend> MakeHeadlessBackend(Engine& engine, const Backe
     b->realtime_ = o.realtime;
     b->mixer_ = &UseHeadlessMixer(engine, o.assetRoot);
     if (!b->StartInput(engine, o, error)) return nullptr;
-    InstallHeadlessRendering(engine);
+    InstallHeadlessRendering(engine, false);  // no screenshots without a window
     if (o.glyphs) FontLibrary::Of(engine).SetRasterizer(o.glyphs);
     return b;
 }

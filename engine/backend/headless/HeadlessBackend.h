@@ -12,7 +12,8 @@ class HeadlessMixer;
 class HeadlessRenderDevice;
 
 // The backend without a window or a sound device, for tests, bots and --headless: no events,
-// the headless renderer (it keeps the draw list), the headless mixer (it keeps what played),
+// the headless renderer (unwatched: the frames run their layout but carry no triangles; tests
+// that look at pictures install a watched one), the headless mixer (it keeps what played),
 // and input from a replay or from sources the caller adds (ScriptedInput, BotInput).
 class HeadlessBackend : public Backend {
 public:

@@ -14,8 +14,8 @@ void HeadlessRenderDevice::Draw(const DrawList& frame) {
     post_ = frame.post;
 }
 
-void InstallHeadlessRendering(Engine& engine) {
-    RenderSystem::Of(engine).SetDevice(std::make_shared<HeadlessRenderDevice>());
+void InstallHeadlessRendering(Engine& engine, bool watched) {
+    RenderSystem::Of(engine).SetDevice(std::make_shared<HeadlessRenderDevice>(watched));
 }
 
 }  // namespace engine

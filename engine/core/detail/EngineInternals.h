@@ -30,6 +30,7 @@ struct EngineInternals {
     static void ComponentAdded(Engine& e, Component* c) { e.OnComponentAdded(c); }
     // The object's activation changed: its components follow now, or when the build ends.
     static void ObjectChanged(Engine& e, GameObject* go) {
+        e.ActivationChanged(go);
         if (e.building()) {
             e.DeferLifecycle(go);
         } else {

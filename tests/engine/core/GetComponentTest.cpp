@@ -79,3 +79,51 @@ TEST(GetComponent, FindsTheFirstComponentThatIsAClassOrDerivesFromIt) {
     EXPECT_EQ(go->GetComponents<Animal>().size(), 6u);
     EXPECT_EQ(go->GetComponents<VirtualAnimal>(), (std::vector<VirtualAnimal*>{shared}));
 }
+
+// FindObjectsOfType keeps its last answer between frames; every change of what it can find
+// shows in the next answer, in creation order, interfaces (found by dynamic_cast) included.
+TEST(GetComponent, FindObjectsOfTypeFollowsEveryChangeOfTheScene) {
+    Engine e;
+    GameObject* zoo = GameObject::Create("Zoo");
+    Dog* rex = zoo->AddComponent<Dog>();
+    GameObject* pen = GameObject::Create("Pen");
+    Puppy* pup = pen->AddComponent<Puppy>();
+    GameObject* cage = GameObject::Create("Cage");
+    Parrot* polly = cage->AddComponent<Parrot>();
+    auto dogs = [] { return FindObjectsOfType<Dog>(); };
+    auto noisy = [] { return FindObjectsOfType<Noisy>().size(); };
+    ASSERT_EQ(dogs(), (std::vector<Dog*>{rex, pup}));
+    ASSERT_EQ(noisy(), 1u);
+
+    pen->SetActive(false);
+    EXPECT_EQ(dogs(), (std::vector<Dog*>{rex}));
+    EXPECT_EQ(FindObjectsOfType<Dog>(true), (std::vector<Dog*>{rex, pup}));
+    pen->SetActive(true);
+    EXPECT_EQ(dogs(), (std::vector<Dog*>{rex, pup}));
+
+    Dog* second = zoo->AddComponent<Dog>();
+    EXPECT_EQ(dogs(), (std::vector<Dog*>{rex, second, pup}));
+    Destroy(rex);
+    e.Frame(1.0 / 60.0);
+    EXPECT_EQ(dogs(), (std::vector<Dog*>{second, pup}));
+
+    // Under an inactive parent, and out again.
+    cage->AddComponent<Duck>();
+    EXPECT_EQ(noisy(), 2u);
+    cage->transform()->SetParent(pen->transform());
+    pen->SetActive(false);
+    EXPECT_EQ(noisy(), 0u);
+    EXPECT_EQ(dogs(), (std::vector<Dog*>{second}));
+    cage->transform()->SetParent(nullptr);
+    EXPECT_EQ(noisy(), 2u);
+    EXPECT_EQ(FindObjectsOfType<Parrot>(), (std::vector<Parrot*>{polly}));
+
+    GameObject* kennel = GameObject::Create("Kennel");
+    Puppy* late = kennel->AddComponent<Puppy>();
+    EXPECT_EQ(dogs(), (std::vector<Dog*>{second, late}));
+    Destroy(zoo);
+    Destroy(cage);
+    e.Frame(1.0 / 60.0);
+    EXPECT_EQ(dogs(), (std::vector<Dog*>{late}));
+    EXPECT_EQ(noisy(), 0u);
+}

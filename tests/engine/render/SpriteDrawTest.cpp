@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -289,4 +290,45 @@ TEST(SpriteAtlas, TheGamesOwnSheetsLoadWithTheirPivots) {
     ASSERT_TRUE(body);
     EXPECT_LT(body->pivot.y, 0.1f);
     EXPECT_FLOAT_EQ(body->pivot.x, 0.5f);
+}
+
+// A sprite keeps its world pose between frames while nothing moves; a move, turn or scale of a
+// parent, a new parent or a move of its own shows in the next frame.
+TEST(SpriteDraw, FollowsEveryMoveOfItsParents) {
+    Engine e;
+    MakeCamera(5.0f, {1, 10, 1});  // 108 logical pixels per unit, centred on (1, 1)
+    GameObject* cart = GameObject::Create("Cart");
+    cart->transform()->set_position({2, 0, 3});
+    SpriteRenderer* crate = MakeSprite("crate", SolidSprite("crate"), {}, 0);  // 1 x 1 unit
+    Transform* t = crate->transform();
+    t->SetParent(cart->transform(), false);
+    t->set_localPosition({1, 0, 0});
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+        Rect want;  // logical bounds
+    };
+    const Step steps[] = {
+        {"on the cart", [] {}, {1122, 270, 108, 108}},
+        {"standing still", [] {}, {1122, 270, 108, 108}},
+        {"the cart moves", [&] { cart->transform()->set_position({0, 0, 1}); }, {906, 486, 108, 108}},
+        {"the cart turns", [&] { cart->transform()->set_rotation(Quaternion::Euler({0, 90, 0})); },
+         {798, 594, 108, 108}},
+        {"the cart grows", [&] { cart->transform()->set_localScale({2, 2, 2}); },
+         {744, 648, 216, 216}},
+        {"off the cart", [&] { t->SetParent(nullptr); }, {744, 648, 216, 216}},
+        {"moved itself", [&] { t->set_position({1, 0, 1}); }, {852, 432, 216, 216}},
+    };
+    for (const Step& s : steps) {
+        s.change();
+        e.Frame(kFrame);
+        const DrawList& l = RenderSystem::Current().lastFrame();
+        ASSERT_EQ(l.records.size(), 1u) << s.what;
+        const Rect got = l.records[0].bounds;
+        EXPECT_NEAR(got.x, s.want.x, 0.01f) << s.what;
+        EXPECT_NEAR(got.y, s.want.y, 0.01f) << s.what;
+        EXPECT_NEAR(got.width, s.want.width, 0.01f) << s.what;
+        EXPECT_NEAR(got.height, s.want.height, 0.01f) << s.what;
+        EXPECT_EQ(l.records[0].position, t->position()) << s.what;
+    }
 }

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+
 #include "engine/core/Transform.h"
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/GridLayoutGroup.h"
@@ -173,4 +176,45 @@ TEST_F(RectLayout, LabelsFitTheirText) {
     t->text = "abcdabcd";
     Frame();
     EXPECT_NEAR(label->rect().width, 88, 0.01);
+}
+
+// The corners are kept between frames while nothing moves; every change of the element, its
+// transform or a parent's shows at once, without a layout pass in between.
+TEST_F(RectLayout, CornersFollowEveryMoveOfTheElementAndItsParents) {
+    RectTransform* panel = RectTransform::Create("Panel", canvas->transform());
+    panel->Place({0, 1}, {300, -200}, {200, 100});  // centred at (300, 200)
+    RectTransform* badge = RectTransform::Create("Badge", panel);
+    badge->Place({0, 1}, {20, -10}, {40, 20});  // centred 20, 10 from the panel's top-left
+    Frame();
+    ExpectRect(badge->logicalRect(), {200, 150, 40, 20}, "laid out");
+    ExpectRect(badge->logicalRect(), {200, 150, 40, 20}, "asked again");
+    badge->set_sizeDelta({60, 20});
+    Frame();
+    ExpectRect(badge->logicalRect(), {190, 150, 60, 20}, "resized");
+
+    // From here without layout passes. The panel's centre ends at (350, 230); the badge's
+    // centre sits (-80, -40) from it, twice that once the panel is scaled, then turned.
+    Transform* host = panel->transform();
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+        Rect want;
+    };
+    const Step steps[] = {
+        {"the parent moves",
+         [&] { host->set_localPosition(host->localPosition() + Vector3(50, -30, 0)); },
+         {240, 180, 60, 20}},
+        {"the parent scales", [&] { host->set_localScale({2, 2, 1}); }, {130, 130, 120, 40}},
+        {"the parent turns", [&] { host->set_localRotation(Quaternion::Euler({0, 0, 90})); },
+         {250, 330, 40, 120}},
+        {"the element moves", [&] { badge->transform()->set_localPosition({0, 0, 0}); },
+         {330, 170, 40, 120}},
+        {"the element moves to the canvas",
+         [&] { badge->transform()->SetParent(canvas->transform(), false); },
+         {930, 530, 60, 20}},
+    };
+    for (const Step& s : steps) {
+        s.change();
+        ExpectRect(badge->logicalRect(), s.want, s.what);
+    }
 }
