@@ -26,6 +26,7 @@ namespace {
 constexpr float kArrived = 0.06f;
 constexpr int kStuckFrames = 40;
 constexpr int kAvoidFrames = 300;
+constexpr int kShunFrames = 600;
 
 bool Flag(const ObjectController& s, size_t i) {
     return i < s.ObjectBools.size() && s.ObjectBools[i];
@@ -102,6 +103,7 @@ void AutoPlayer::Update() {
             }
             break;
         case Phase::Act:
+            if (task_.what != "make way") stuckOnTask_ = 0;
             if (std::getenv("FM_BOT_DEBUG")) {
                 const Vector3 p = player->transform()->position();
                 PlayerItemTrigger* t = player->ActiveTrigger();
@@ -126,6 +128,7 @@ void AutoPlayer::Update() {
 void AutoPlayer::Plan(PlayerController& player) {
     phaseFrames_ = 0;
     world_.Look();
+    std::erase_if(shunned_, [&](const Shunned& s) { return s.until < frame_; });
     std::optional<Task> next = Choose(player);
     if (Claims) Claims->ReleaseAll(Slot);
     if (!next) {
@@ -144,7 +147,10 @@ void AutoPlayer::Plan(PlayerController& player) {
         phase_ = Phase::Settle;
         return;
     }
+    PlanWalk(player);
+}
 
+void AutoPlayer::PlanWalk(PlayerController& player) {
     // Where to stand: a free cell beside the target, or one cell beyond the counter.
     const BotCell at = BotWorld::CellOf(task_.target);
     std::vector<BotCell> stands;
@@ -157,35 +163,53 @@ void AutoPlayer::Plan(PlayerController& player) {
     // Customers are served over the counter, from the cell below it.
     if (task_.acrossCounter) stands = {BotCell{at.x, at.z - 2}};
 
-    Grid->ClearBlocked();
-    // An item put down lies a third of a cell up from its cell's centre and so also narrows
-    // the cell above it.
+    // A stand with an item lying on it cannot be stood on (unless that item is the target).
+    const ItemInfo* targetItem = nullptr;
     for (ItemInfo* item : world_.items) {
-        const Vector3 p = item->transform()->position();
-        Grid->Block(BotWorld::CellOf(p + Vector3(0, 0, -0.3f)));
-        Grid->Block(BotWorld::CellOf(p + Vector3(0, 0, 0.3f)));
+        if (Id(item) == task_.claim) targetItem = item;
     }
-    for (PlayerController* other : world_.players) {
-        if (other != &player && other->isActiveAndEnabled()) {
-            Grid->Block(BotWorld::CellOf(other->transform()->position()));
-        }
+    std::vector<BotCell> clear;
+    for (BotCell s : stands) {
+        if (!ItemAt(s, targetItem)) clear.push_back(s);
     }
-    for (NPCController* enemy : world_.enemies) {
-        if (!enemy->isActiveAndEnabled()) continue;
-        const BotCell c = BotWorld::CellOf(enemy->transform()->position());
-        const int r = enemy->Type == NPCType::Ghost ? 1 : 0;
-        for (int dz = -r; dz <= r; ++dz) {
-            for (int dx = -r; dx <= r; ++dx) Grid->Block({c.x + dx, c.z + dz});
-        }
-    }
-    std::erase_if(avoid_, [&](const Avoided& a) { return a.until < frame_; });
-    for (const Avoided& a : avoid_) Grid->Block(a.cell);
     const BotCell me = BotWorld::CellOf(player.transform()->position());
-    path_ = Grid->PathToAny(me, stands);
+    BlockFloor(player, true);
+    path_ = Grid->PathToAny(me, clear);
     if (path_.empty()) {
-        // Try again without the temporary blockers before giving up.
+        // Try again without the players, enemies and cells kept off for a while.
+        BlockFloor(player, false);
+        path_ = Grid->PathToAny(me, clear);
+    }
+    if (path_.empty()) {
+        // Items lie in the way (or on every stand): the first of them on a walk that ignores
+        // items is taken away, or what the bot holds is put down to have its hands free.
         Grid->ClearBlocked();
-        path_ = Grid->PathToAny(me, stands);
+        const std::vector<BotCell> through = Grid->PathToAny(me, stands);
+        ItemInfo* inTheWay = nullptr;
+        for (BotCell c : through) {
+            for (ItemInfo* item : world_.items) {
+                if (item != targetItem && BotWorld::CellOf(item->transform()->position()) == c &&
+                    Free(Id(item))) {
+                    inTheWay = item;
+                }
+            }
+            if (inTheWay) break;
+        }
+        std::optional<Task> clearing;
+        if (inTheWay && !player.HoldingItem) {
+            clearing = ActOn("clear the way", inTheWay->transform()->position(), Id(inTheWay));
+        } else if (inTheWay) {
+            clearing = PutDown(player);
+        }
+        if (clearing && task_.what != "clear the way" && task_.what != "put down") {
+            if (Claims && task_.claim >= 0) Claims->Release(task_.claim, Slot);
+            task_ = *clearing;
+            if (Claims && task_.claim >= 0) Claims->Claim(task_.claim, Slot);
+            Debug::Log("Bot " + std::to_string(Slot + 1) + ": " + task_.what);
+            phase_ = Phase::Plan;
+            PlanWalk(player);
+            return;
+        }
     }
     if (path_.empty()) {
         if (++failedPlans_ % 60 == 1) {
@@ -229,14 +253,92 @@ void AutoPlayer::Walk(PlayerController& player) {
         stuckFrames_ = 0;
         lastPosition_ = pos;
     } else if (++stuckFrames_ > kStuckFrames) {
+        if (std::getenv("FM_BOT_DEBUG")) {
+            Debug::Log("DBG stuck f" + std::to_string(frame_) + " at " + std::to_string(pos.x) + "," +
+                       std::to_string(pos.z) + " next " + std::to_string(path_[pathStep_].x) + "," +
+                       std::to_string(path_[pathStep_].z) + " task " + task_.what);
+            world_.Look();
+            for (ItemInfo* item : world_.items) {
+                const Vector3 ip = item->transform()->position();
+                Debug::Log("DBG  item " + item->name + " at " + std::to_string(ip.x) + "," +
+                           std::to_string(ip.z));
+            }
+            for (NPCController* e : world_.enemies) {
+                const Vector3 ip = e->transform()->position();
+                Debug::Log("DBG  enemy " + e->name + " at " + std::to_string(ip.x) + "," +
+                           std::to_string(ip.z));
+            }
+        }
         ReleaseMoves();
         // Something the plan did not see stands on the next cell: keep off it for a while.
         if (pathStep_ < path_.size()) avoid_.push_back({path_[pathStep_], frame_ + kAvoidFrames});
+        // Stuck again and again on the way to one target: leave it alone for a while.
+        if (task_.claim >= 0 && ++stuckOnTask_ >= 3) {
+            shunned_.push_back({task_.claim, frame_ + kShunFrames});
+            stuckOnTask_ = 0;
+        }
         MakeWay(player);
         return;
     }
     const BotCell c = path_[pathStep_];
     Steer(pos, Vector3(static_cast<float>(c.x), pos.y, static_cast<float>(c.z)));
+}
+
+void AutoPlayer::BlockFloor(PlayerController& player, bool everything) {
+    Grid->ClearBlocked();
+    // An item put down lies a third of a cell up from its cell's centre; players cannot walk
+    // through it.
+    for (ItemInfo* item : world_.items) {
+        Grid->Block(BotWorld::CellOf(item->transform()->position()));
+    }
+    if (!everything) return;
+    for (PlayerController* other : world_.players) {
+        if (other != &player && other->isActiveAndEnabled()) {
+            Grid->Block(BotWorld::CellOf(other->transform()->position()));
+        }
+    }
+    for (NPCController* enemy : world_.enemies) {
+        if (!enemy->isActiveAndEnabled()) continue;
+        const BotCell c = BotWorld::CellOf(enemy->transform()->position());
+        // Ghosts fly and drift: keep a cell away from them all round.
+        const int r = enemy->Type == NPCType::Ghost ? 1 : 0;
+        for (int dz = -r; dz <= r; ++dz) {
+            for (int dx = -r; dx <= r; ++dx) Grid->Block({c.x + dx, c.z + dz});
+        }
+    }
+    std::erase_if(avoid_, [&](const Avoided& a) { return a.until < frame_; });
+    for (const Avoided& a : avoid_) Grid->Block(a.cell);
+}
+
+bool AutoPlayer::ItemAt(BotCell c, const ItemInfo* except) const {
+    for (ItemInfo* item : world_.items) {
+        if (item != except && BotWorld::CellOf(item->transform()->position()) == c) return true;
+    }
+    return false;
+}
+
+bool AutoPlayer::BesideWorkedStation(BotCell c) const {
+    for (ObjectController* s : world_.stations) {
+        switch (s->ObjectType) {
+            case OBJECTTYPE::Well:
+            case OBJECTTYPE::Plant:
+            case OBJECTTYPE::MortarAndPestle:
+            case OBJECTTYPE::BrewingStandWaterTank:
+            case OBJECTTYPE::BrewingStandDustTank:
+            case OBJECTTYPE::BrewingStandFlaskHolder:
+            case OBJECTTYPE::FlaskBox:
+            case OBJECTTYPE::Trash:
+                break;
+            default:
+                continue;
+        }
+        const BotCell at = BotWorld::CellOf(s->transform()->position());
+        if (std::abs(at.x - c.x) + std::abs(at.z - c.z) == 1) return true;
+    }
+    for (BotCell serve : world_.servingCells) {
+        if (serve == c) return true;
+    }
+    return false;
 }
 
 // Stuck (mostly against another player): step aside to a free cell, a different one each time,
@@ -328,6 +430,9 @@ void AutoPlayer::PressAction() {
 // ---------------------------------------------------------------- choosing the next step
 
 bool AutoPlayer::Free(int key) const {
+    for (const Shunned& s : shunned_) {
+        if (s.key == key && s.until >= frame_) return false;
+    }
     return !Claims || !Claims->ClaimedByOther(key, Slot);
 }
 
@@ -362,26 +467,37 @@ ObjectController* AutoPlayer::NearestFree(PlayerController& player,
     return best;
 }
 
+// Somewhere out of the way to set the held item down: the nearest free cell that is not in
+// front of a station or a customer and has no item beside it, so that nothing is walled off.
 std::optional<AutoPlayer::Task> AutoPlayer::PutDown(PlayerController& player) {
     const BotCell me = BotWorld::CellOf(player.transform()->position());
-    for (BotCell c : {BotCell{me.x, me.z - 1}, BotCell{me.x - 1, me.z}, BotCell{me.x + 1, me.z},
-                      BotCell{me.x, me.z + 1}}) {
-        if (!Grid->Open(c)) continue;
-        bool taken = false;
-        for (ItemInfo* item : world_.items) {
-            if (BotWorld::CellOf(item->transform()->position()) == c) taken = true;
-        }
-        for (PlayerController* other : world_.players) {
-            if (other != &player && BotWorld::CellOf(other->transform()->position()) == c) {
-                taken = true;
+    std::vector<BotCell> spots;
+    for (int z = 0; z < Grid->height(); ++z) {
+        for (int x = 0; x < Grid->width(); ++x) {
+            const BotCell c = Grid->CellAt(x, z);
+            if (!Grid->Open(c) || c == me || BesideWorkedStation(c)) continue;
+            bool crowded = false;
+            int open = 0;
+            for (BotCell n : {BotCell{c.x - 1, c.z}, BotCell{c.x + 1, c.z}, BotCell{c.x, c.z - 1},
+                              BotCell{c.x, c.z + 1}}) {
+                if (Grid->Open(n)) ++open;
+                if (ItemAt(n)) crowded = true;
             }
+            if (crowded || open < 3 || ItemAt(c)) continue;
+            bool taken = false;
+            for (PlayerController* other : world_.players) {
+                if (other != &player && BotWorld::CellOf(other->transform()->position()) == c) {
+                    taken = true;
+                }
+            }
+            if (!taken) spots.push_back(c);
         }
-        if (taken) continue;
-        Task t =
-            ActOn("put down", Vector3(static_cast<float>(c.x), 0, static_cast<float>(c.z)), -1);
-        return t;
     }
-    return std::nullopt;
+    BlockFloor(player, true);
+    const std::vector<BotCell> way = Grid->PathToAny(me, spots);
+    if (way.size() < 2) return std::nullopt;
+    const BotCell c = way.back();
+    return ActOn("put down", Vector3(static_cast<float>(c.x), 0, static_cast<float>(c.z)), -1);
 }
 
 AutoPlayer::Needs AutoPlayer::Unmet(const ItemInfo* self) const {
@@ -531,7 +647,9 @@ std::optional<AutoPlayer::Task> AutoPlayer::ChooseWithItem(PlayerController& pla
             if (ObjectController* h = NearestFree(player, free)) {
                 return ToStation("set a flask in the holder", h);
             }
-            return PutDown(player);
+            // The flask boxes never run out: a flask nobody needs goes into the trash.
+            return ToStation("throw away a flask",
+                             NearestFree(player, world_.StationsOf(OBJECTTYPE::Trash)));
         }
         default:
             return ToStation("throw something away",
@@ -557,6 +675,13 @@ std::optional<AutoPlayer::Task> AutoPlayer::ChooseEmptyHanded(PlayerController& 
     auto pick = [&](const std::string& what, ItemInfo* item) {
         return ActOn(what, item->transform()->position(), Id(item));
     };
+
+    // An item left in front of a station (or where customers are served) is cleared away first.
+    if (ItemInfo* litter = nearestItem([&](const ItemInfo& i) {
+            return BesideWorkedStation(BotWorld::CellOf(i.transform()->position()));
+        })) {
+        return pick("clear the way", litter);
+    }
 
     // A potion a waiting customer wishes for.
     if (ItemInfo* potion = nearestItem([&](const ItemInfo& i) {

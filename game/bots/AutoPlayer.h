@@ -55,6 +55,13 @@ private:
     std::optional<Task> Choose(PlayerController& player);
     std::optional<Task> ChooseWithItem(PlayerController& player, ItemInfo& held);
     std::optional<Task> ChooseEmptyHanded(PlayerController& player);
+    void PlanWalk(PlayerController& player);
+    // Closes the cells under items (and, with `everything`, other players, enemies and cells
+    // kept off for a while) for the next paths.
+    void BlockFloor(PlayerController& player, bool everything);
+    bool ItemAt(BotCell c, const ItemInfo* except = nullptr) const;
+    // A cell a station is worked from or a customer served from.
+    bool BesideWorkedStation(BotCell c) const;
     void Walk(PlayerController& player);
     void Steer(engine::Vector3 from, engine::Vector3 to);
     void MakeWay(PlayerController& player);
@@ -99,5 +106,11 @@ private:
         long long until = 0;
     };
     std::vector<Avoided> avoid_;
+    struct Shunned {
+        int key = -1;
+        long long until = 0;
+    };
+    std::vector<Shunned> shunned_;  // targets given up on for a while
+    int stuckOnTask_ = 0;
     int faceDir_ = 0;  // 1 left, 2 right, 3 up, 4 down
 };
