@@ -27,6 +27,7 @@ constexpr float kArrived = 0.06f;
 constexpr int kStuckFrames = 40;
 constexpr int kAvoidFrames = 300;
 constexpr int kShunFrames = 600;
+constexpr int kIdleWithItemPlans = 20;  // plans of about a quarter second each
 
 bool Flag(const ObjectController& s, size_t i) {
     return i < s.ObjectBools.size() && s.ObjectBools[i];
@@ -130,6 +131,15 @@ void AutoPlayer::Plan(PlayerController& player) {
     world_.Look();
     std::erase_if(shunned_, [&](const Shunned& s) { return s.until < frame_; });
     std::optional<Task> next = Choose(player);
+    if (std::getenv("FM_BOT_DEBUG") && frame_ % 120 < 20) {
+        ItemInfo* held =
+            player.HoldingItem ? player.HoldingItem->GetComponent<ItemInfo>() : nullptr;
+        const Vector3 p = player.transform()->position();
+        Debug::Log("DBG plan f" + std::to_string(frame_) + " bot " + std::to_string(Slot + 1) +
+                   " at " + std::to_string(p.x) + "," + std::to_string(p.z) + " holds " +
+                   (held ? std::string(ItemTypeName(held->ItemType)) : "-") + " -> " +
+                   (next ? next->what : "nothing"));
+    }
     if (Claims) Claims->ReleaseAll(Slot);
     if (!next) {
         task_ = Task{};
@@ -194,6 +204,13 @@ void AutoPlayer::PlanWalk(PlayerController& player) {
                 }
             }
             if (inTheWay) break;
+        }
+        if (std::getenv("FM_BOT_DEBUG") && inTheWay) {
+            const Vector3 ip = inTheWay->transform()->position();
+            Debug::Log("DBG in the way of " + task_.what + " (" + std::to_string(at.x) + "," +
+                       std::to_string(at.z) + ") from " + std::to_string(me.x) + "," +
+                       std::to_string(me.z) + ": " + inTheWay->name + " at " +
+                       std::to_string(ip.x) + "," + std::to_string(ip.z));
         }
         std::optional<Task> clearing;
         if (inTheWay && !player.HoldingItem) {
@@ -493,11 +510,31 @@ std::optional<AutoPlayer::Task> AutoPlayer::PutDown(PlayerController& player) {
             if (!taken) spots.push_back(c);
         }
     }
-    BlockFloor(player, true);
-    const std::vector<BotCell> way = Grid->PathToAny(me, spots);
-    if (way.size() < 2) return std::nullopt;
-    const BotCell c = way.back();
-    return ActOn("put down", Vector3(static_cast<float>(c.x), 0, static_cast<float>(c.z)), -1);
+    // Nearest first; a spot is taken only when the cells around it still reach one another
+    // with the item lying there, so that it closes no way (nor the bot into a corner).
+    BlockFloor(player, false);
+    while (!spots.empty()) {
+        const std::vector<BotCell> way = Grid->PathToAny(me, spots);
+        if (way.size() < 2) return std::nullopt;
+        const BotCell c = way.back();
+        std::erase(spots, c);
+        std::vector<BotCell> around;
+        for (BotCell n : {BotCell{c.x - 1, c.z}, BotCell{c.x + 1, c.z}, BotCell{c.x, c.z - 1},
+                          BotCell{c.x, c.z + 1}}) {
+            if (Grid->Open(n) && !Grid->Blocked(n)) around.push_back(n);
+        }
+        Grid->Block(c);
+        bool keepsWays = true;
+        for (size_t i = 1; i < around.size() && keepsWays; ++i) {
+            keepsWays = !Grid->Path(around[0], around[i]).empty();
+        }
+        BlockFloor(player, false);
+        if (keepsWays) {
+            return ActOn("put down", Vector3(static_cast<float>(c.x), 0, static_cast<float>(c.z)),
+                         -1);
+        }
+    }
+    return std::nullopt;
 }
 
 AutoPlayer::Needs AutoPlayer::Unmet(const ItemInfo* self) const {
@@ -561,7 +598,19 @@ AutoPlayer::Needs AutoPlayer::Unmet(const ItemInfo* self) const {
 
 std::optional<AutoPlayer::Task> AutoPlayer::Choose(PlayerController& player) {
     ItemInfo* held = player.HoldingItem ? player.HoldingItem->GetComponent<ItemInfo>() : nullptr;
-    return held ? ChooseWithItem(player, *held) : ChooseEmptyHanded(player);
+    if (!held) {
+        idleWithItem_ = 0;
+        return ChooseEmptyHanded(player);
+    }
+    std::optional<Task> next = ChooseWithItem(player, *held);
+    // Holding something with nothing to do with it for long keeps the hands from other work.
+    if (next) {
+        idleWithItem_ = 0;
+    } else if (++idleWithItem_ > kIdleWithItemPlans) {
+        idleWithItem_ = 0;
+        return PutDown(player);
+    }
+    return next;
 }
 
 std::optional<AutoPlayer::Task> AutoPlayer::ChooseWithItem(PlayerController& player,
@@ -622,7 +671,13 @@ std::optional<AutoPlayer::Task> AutoPlayer::ChooseWithItem(PlayerController& pla
                 if (!m->IsProcessing && !world_.ProductOn(*m)) mortars.push_back(m);
             }
             ObjectController* mortar = NearestFree(player, mortars);
-            if (!mortar) return std::nullopt;
+            if (!mortar) {
+                // A mortar holds dust nobody took: set the herb down to take the dust off.
+                for (ObjectController* m : world_.StationsOf(OBJECTTYPE::MortarAndPestle)) {
+                    if (!m->IsProcessing && world_.ProductOn(*m)) return PutDown(player);
+                }
+                return std::nullopt;
+            }
             if (Claims) Claims->SetNote(Id(mortar), static_cast<int>(held.ItemColorType));
             return ToStation("grind a herb", mortar);
         }

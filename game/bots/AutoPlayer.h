@@ -112,5 +112,6 @@ private:
     };
     std::vector<Shunned> shunned_;  // targets given up on for a while
     int stuckOnTask_ = 0;
+    int idleWithItem_ = 0;
     int faceDir_ = 0;  // 1 left, 2 right, 3 up, 4 down
 };
