@@ -129,6 +129,7 @@ void AutoPlayer::Update() {
 void AutoPlayer::Plan(PlayerController& player) {
     phaseFrames_ = 0;
     world_.Look();
+    KeepReachable(player);
     std::erase_if(shunned_, [&](const Shunned& s) { return s.until < frame_; });
     std::optional<Task> next = Choose(player);
     if (std::getenv("FM_BOT_DEBUG") && frame_ % 120 < 20) {
@@ -170,8 +171,7 @@ void AutoPlayer::PlanWalk(PlayerController& player) {
             stands.push_back(s);
         }
     }
-    // Customers are served over the counter, from the cell below it.
-    if (task_.acrossCounter) stands = {BotCell{at.x, at.z - 2}};
+    if (task_.acrossCounter) stands = ServingStands(at);
 
     // A stand with an item lying on it cannot be stood on (unless that item is the target).
     const ItemInfo* targetItem = nullptr;
@@ -238,6 +238,8 @@ void AutoPlayer::PlanWalk(PlayerController& player) {
         phase_ = Phase::Settle;
         return;
     }
+    // Served from the side, the potion is set down on the hatch between bot and customer.
+    if (task_.acrossCounter && path_.back().z == at.z) task_.act = true;
     pathStep_ = 0;
     stuckFrames_ = 0;
     lastPosition_ = player.transform()->position();
@@ -325,6 +327,51 @@ void AutoPlayer::BlockFloor(PlayerController& player, bool everything) {
     }
     std::erase_if(avoid_, [&](const Avoided& a) { return a.until < frame_; });
     for (const Avoided& a : avoid_) Grid->Block(a.cell);
+}
+
+// Customers are served over the counter from the cell below it, or, where a counter stands
+// beside the customer, from one cell beyond it.
+std::vector<BotCell> AutoPlayer::ServingStands(BotCell customer) const {
+    std::vector<BotCell> stands{{customer.x, customer.z - 2}};
+    for (int side : {-1, 1}) {
+        if (Grid->Inside({customer.x + side, customer.z}) &&
+            !Grid->Open({customer.x + side, customer.z})) {
+            stands.push_back({customer.x + 2 * side, customer.z});
+        }
+    }
+    return stands;
+}
+
+// Leaves out of this look what the bot cannot walk to from where it stands (the other half of
+// a floor split in two).
+void AutoPlayer::KeepReachable(PlayerController& player) {
+    const int mine = Grid->Part(BotWorld::CellOf(player.transform()->position()));
+    if (mine < 0) return;
+    auto near = [&](BotCell c, int reach) {
+        if (Grid->Part(c) == mine) return true;
+        for (int d = 1; d <= reach; ++d) {
+            for (BotCell n : {BotCell{c.x - d, c.z}, BotCell{c.x + d, c.z}, BotCell{c.x, c.z - d},
+                              BotCell{c.x, c.z + d}}) {
+                if (Grid->Part(n) == mine) return true;
+            }
+        }
+        return false;
+    };
+    std::erase_if(world_.stations, [&](ObjectController* s) {
+        return !near(BotWorld::CellOf(s->transform()->position()), 1);
+    });
+    std::erase_if(world_.items, [&](ItemInfo* i) {
+        return !near(BotWorld::CellOf(i->transform()->position()), 1);
+    });
+    std::erase_if(world_.players, [&](PlayerController* p) {
+        return Grid->Part(BotWorld::CellOf(p->transform()->position())) != mine;
+    });
+    std::erase_if(world_.waiting, [&](CustomerController* c) {
+        for (BotCell s : ServingStands(BotWorld::CellOf(c->transform()->position()))) {
+            if (Grid->Part(s) == mine) return false;
+        }
+        return true;
+    });
 }
 
 bool AutoPlayer::ItemAt(BotCell c, const ItemInfo* except) const {
@@ -445,6 +492,14 @@ void AutoPlayer::PressAction() {
 }
 
 // ---------------------------------------------------------------- choosing the next step
+
+// The size of the flasks a flask box hands out (Default for the box a flask holder hands a
+// placed flask back through).
+ITEMSIZE AutoPlayer::HandsOut(const ObjectController& box) {
+    if (box.ObjectItems.size() != 1) return ITEMSIZE::Default;
+    return box.ObjectItems[0].Template.name().find("Huge") != std::string::npos ? ITEMSIZE::Large
+                                                                               : ITEMSIZE::Small;
+}
 
 bool AutoPlayer::Free(int key) const {
     for (const Shunned& s : shunned_) {
@@ -801,8 +856,7 @@ std::optional<AutoPlayer::Task> AutoPlayer::ChooseEmptyHanded(PlayerController& 
         if (someoneCarriesAFlask) break;
         std::vector<ObjectController*> boxes;
         for (ObjectController* b : world_.StationsOf(OBJECTTYPE::FlaskBox)) {
-            if (!b->ObjectInts.empty() && b->ObjectInts[0] == 1) continue;  // huge flasks
-            boxes.push_back(b);
+            if (HandsOut(*b) == ITEMSIZE::Small) boxes.push_back(b);
         }
         if (ObjectController* box = NearestFree(player, boxes)) {
             Task t = ToStation("fetch a flask", box).value();

@@ -10,6 +10,7 @@
 #include "engine/input/KeyCode.h"
 #include "game/bots/BotGrid.h"
 #include "game/bots/BotWorld.h"
+#include "game/shopfloor/ITEMSIZE.h"
 
 namespace engine {
 class BotInput;
@@ -60,6 +61,8 @@ private:
     // kept off for a while) for the next paths.
     void BlockFloor(PlayerController& player, bool everything);
     bool ItemAt(BotCell c, const ItemInfo* except = nullptr) const;
+    std::vector<BotCell> ServingStands(BotCell customer) const;
+    void KeepReachable(PlayerController& player);
     // A cell a station is worked from or a customer served from.
     bool BesideWorkedStation(BotCell c) const;
     void Walk(PlayerController& player);
@@ -74,6 +77,7 @@ private:
     std::optional<Task> PutDown(PlayerController& player);
     std::optional<Task> ToStation(const std::string& what, ObjectController* station);
     bool Free(int key) const;
+    static ITEMSIZE HandsOut(const ObjectController& box);
     ObjectController* NearestFree(PlayerController& player,
                                   const std::vector<ObjectController*>& stations) const;
     // What the waiting customers wish for that nothing on the floor or in the making answers
