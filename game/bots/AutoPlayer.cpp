@@ -9,6 +9,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/input/BotInput.h"
 #include "game/bots/BotClaims.h"
 #include "game/bots/BotRecipes.h"
@@ -27,6 +28,8 @@ constexpr float kArrived = 0.06f;
 constexpr int kStuckFrames = 40;
 constexpr int kAvoidFrames = 300;
 constexpr int kShunFrames = 600;
+constexpr float kChaseRange = 4.0f;      // a thief this close is chased off before it steals
+constexpr float kChaseLootRange = 9.0f;  // one running off with loot, from further away
 constexpr int kIdleWithItemPlans = 20;  // plans of about a quarter second each
 
 bool Flag(const ObjectController& s, size_t i) {
@@ -111,6 +114,15 @@ void AutoPlayer::Update() {
                 Debug::Log("DBG act " + task_.what + " at " + std::to_string(p.x) + "," +
                            std::to_string(p.z) + " dir " + std::to_string(faceDir_) + " target " +
                            (t && t->TriggerTarget ? t->TriggerTarget->name : std::string("none")));
+            }
+            // An enemy is acted on only once it is what the player faces: pressed at anything
+            // else, the bucket or dust would be set down on the floor.
+            if (task_.act && task_.enemy >= 0) {
+                PlayerItemTrigger* t = player->ActiveTrigger();
+                NPCController* enemy = chase_.get();
+                if (!enemy || !t || t->TriggerTarget.get() != enemy->CharacterObject()) {
+                    task_.act = false;
+                }
             }
             if (task_.act) PressAction();
             phase_ = Phase::Settle;
@@ -260,6 +272,16 @@ void AutoPlayer::Walk(PlayerController& player) {
             continue;
         }
         break;
+    }
+    // A moving enemy is followed: plan again once it has left the cell it was on.
+    if (task_.enemy >= 0) {
+        NPCController* enemy = chase_.get();
+        if (!enemy || BotWorld::CellOf(enemy->CharacterObject()->transform()->position()) !=
+                          BotWorld::CellOf(task_.target)) {
+            ReleaseMoves();
+            phase_ = Phase::Plan;
+            return;
+        }
     }
     if (pathStep_ >= path_.size()) {
         ReleaseMoves();
@@ -681,6 +703,9 @@ std::optional<AutoPlayer::Task> AutoPlayer::ChooseWithItem(PlayerController& pla
         return out;
     };
     const Needs needs = Unmet(&held);
+    if (held.ItemType == ITEMTYPE::BucketFull) {
+        if (std::optional<Task> splash = Splash(player)) return splash;
+    }
 
     switch (held.ItemType) {
         case ITEMTYPE::Potion: {
@@ -718,6 +743,8 @@ std::optional<AutoPlayer::Task> AutoPlayer::ChooseWithItem(PlayerController& pla
             if (ItemInfo* other = MixPartner(dust, needs)) {
                 return ActOn("mix dust", other->transform()->position(), Id(other));
             }
+            // Dust nobody needs now goes on a slime of its colour, if there is one.
+            if (NPCController* slime = SlimeOf(dust)) return Attack("dust a slime", *slime);
             return PutDown(player);
         }
         case ITEMTYPE::Herb: {
@@ -873,6 +900,66 @@ std::optional<AutoPlayer::Task> AutoPlayer::ChooseEmptyHanded(PlayerController& 
         }
     }
     return std::nullopt;
+}
+
+bool AutoPlayer::Fightable(const NPCController& enemy) {
+    if (!enemy.isActiveAndEnabled()) return false;
+    // A thief leaving with loot can still be chased; otherwise a leaving enemy is left alone.
+    if (enemy.Type == NPCType::Thief) return enemy.HoldingItem || !enemy.IsDespawning();
+    return !enemy.IsDespawning() && (enemy.Type != NPCType::Slime || enemy.IsSpawnedSuccessfully());
+}
+
+AutoPlayer::Task AutoPlayer::Attack(const std::string& what, NPCController& enemy) {
+    Task t = ActOn(what, enemy.CharacterObject()->transform()->position(), Id(&enemy));
+    t.enemy = Id(&enemy);
+    chase_ = &enemy;
+    return t;
+}
+
+// A thief close by (or one running off with loot) is splashed with the bucket of water the
+// bot carries.
+std::optional<AutoPlayer::Task> AutoPlayer::Splash(PlayerController& player) {
+    const Vector3 me = player.transform()->position();
+    NPCController* best = nullptr;
+    float bestDistance = 1e9f;
+    for (NPCController* e : world_.enemies) {
+        if (e->Type != NPCType::Thief || !Fightable(*e) || !Free(Id(e))) continue;
+        const Vector3 at = e->CharacterObject()->transform()->position();
+        if (Grid->Part(BotWorld::CellOf(at)) != Grid->Part(BotWorld::CellOf(me))) continue;
+        const float d = Distance(me, at);
+        if (d > (e->HoldingItem ? kChaseLootRange : kChaseRange)) continue;
+        if (d < bestDistance) {
+            best = e;
+            bestDistance = d;
+        }
+    }
+    if (!best) return std::nullopt;
+    return Attack("splash a thief", *best);
+}
+
+// The slime whose colour is the dust's, as the slime looks: the nearest of its possible tints.
+NPCController* AutoPlayer::SlimeOf(ColorType dust) const {
+    static constexpr ColorType kTints[] = {ColorType::Yellow, ColorType::Blue,   ColorType::Red,
+                                           ColorType::Orange, ColorType::Green, ColorType::Purple};
+    for (NPCController* e : world_.enemies) {
+        if (e->Type != NPCType::Slime || !Fightable(*e) || !Free(Id(e)) || !e->CharacterSprite) {
+            continue;
+        }
+        const Color have = e->CharacterSprite->color;
+        int nearest = -1;
+        float nearestDistance = 1e9f;
+        for (size_t i = 0; i < e->RandomSpriteColors.size() && i < std::size(kTints); ++i) {
+            const Color c = e->RandomSpriteColors[i];
+            const float d = (c.r - have.r) * (c.r - have.r) + (c.g - have.g) * (c.g - have.g) +
+                            (c.b - have.b) * (c.b - have.b);
+            if (d < nearestDistance) {
+                nearest = static_cast<int>(i);
+                nearestDistance = d;
+            }
+        }
+        if (nearest >= 0 && kTints[nearest] == dust) return e;
+    }
+    return nullptr;
 }
 
 ObjectController* AutoPlayer::WaterJob(PlayerController& player, const Needs& needs) const {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Ref.h"
 #include "engine/core/Vector3.h"
 #include "engine/input/KeyCode.h"
 #include "game/bots/BotGrid.h"
@@ -17,6 +18,7 @@ class BotInput;
 }
 class BotClaims;
 class ItemInfo;
+class NPCController;
 class ObjectController;
 class PlayerController;
 
@@ -48,6 +50,7 @@ private:
         bool act = true;             // press the action button on arrival
         int claim = -1;              // instance id claimed for the task
         int waitFrames = 0;          // a pause instead of a walk
+        int enemy = -1;              // instance id of the enemy acted on
     };
     enum class Phase { Plan, Walk, Face, Act, Settle };
 
@@ -91,9 +94,15 @@ private:
     // An empty water tank or a plant of a missing herb colour, free to work on; null when none.
     ObjectController* WaterJob(PlayerController& player, const Needs& needs) const;
     // A dust lying about (not `self`) that mixes with `dust` into a colour somebody waits for.
+    // Enemies: a thief within reach of the full bucket held, a slime of a dust's colour.
+    static bool Fightable(const NPCController& enemy);
+    Task Attack(const std::string& what, NPCController& enemy);
+    std::optional<Task> Splash(PlayerController& player);
+    NPCController* SlimeOf(ColorType dust) const;
     ItemInfo* MixPartner(ColorType dust, const Needs& needs, const ItemInfo* self = nullptr) const;
 
     std::unique_ptr<engine::BotInput> input_;
+    engine::Ref<NPCController> chase_;  // the enemy of the current task
     BotWorld world_;
     Task task_;
     Phase phase_ = Phase::Plan;
