@@ -9,9 +9,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
-#include "engine/render/SpriteRenderer.h"
 #include "engine/input/BotInput.h"
+#include "engine/render/SpriteRenderer.h"
 #include "game/bots/BotClaims.h"
+#include "game/bots/BotOrders.h"
 #include "game/bots/BotRecipes.h"
 #include "game/npc/CustomerController.h"
 #include "game/npc/NPCController.h"
@@ -30,7 +31,7 @@ constexpr int kAvoidFrames = 300;
 constexpr int kShunFrames = 600;
 constexpr float kChaseRange = 4.0f;      // a thief this close is chased off before it steals
 constexpr float kChaseLootRange = 9.0f;  // one running off with loot, from further away
-constexpr int kIdleWithItemPlans = 20;  // plans of about a quarter second each
+constexpr int kIdleWithItemPlans = 20;   // plans of about a quarter second each
 
 bool Flag(const ObjectController& s, size_t i) {
     return i < s.ObjectBools.size() && s.ObjectBools[i];
@@ -144,15 +145,6 @@ void AutoPlayer::Plan(PlayerController& player) {
     KeepReachable(player);
     std::erase_if(shunned_, [&](const Shunned& s) { return s.until < frame_; });
     std::optional<Task> next = Choose(player);
-    if (std::getenv("FM_BOT_DEBUG") && frame_ % 120 < 20) {
-        ItemInfo* held =
-            player.HoldingItem ? player.HoldingItem->GetComponent<ItemInfo>() : nullptr;
-        const Vector3 p = player.transform()->position();
-        Debug::Log("DBG plan f" + std::to_string(frame_) + " bot " + std::to_string(Slot + 1) +
-                   " at " + std::to_string(p.x) + "," + std::to_string(p.z) + " holds " +
-                   (held ? std::string(ItemTypeName(held->ItemType)) : "-") + " -> " +
-                   (next ? next->what : "nothing"));
-    }
     if (Claims) Claims->ReleaseAll(Slot);
     if (!next) {
         task_ = Task{};
@@ -216,13 +208,6 @@ void AutoPlayer::PlanWalk(PlayerController& player) {
                 }
             }
             if (inTheWay) break;
-        }
-        if (std::getenv("FM_BOT_DEBUG") && inTheWay) {
-            const Vector3 ip = inTheWay->transform()->position();
-            Debug::Log("DBG in the way of " + task_.what + " (" + std::to_string(at.x) + "," +
-                       std::to_string(at.z) + ") from " + std::to_string(me.x) + "," +
-                       std::to_string(me.z) + ": " + inTheWay->name + " at " +
-                       std::to_string(ip.x) + "," + std::to_string(ip.z));
         }
         std::optional<Task> clearing;
         if (inTheWay && !player.HoldingItem) {
@@ -294,22 +279,6 @@ void AutoPlayer::Walk(PlayerController& player) {
         stuckFrames_ = 0;
         lastPosition_ = pos;
     } else if (++stuckFrames_ > kStuckFrames) {
-        if (std::getenv("FM_BOT_DEBUG")) {
-            Debug::Log("DBG stuck f" + std::to_string(frame_) + " at " + std::to_string(pos.x) + "," +
-                       std::to_string(pos.z) + " next " + std::to_string(path_[pathStep_].x) + "," +
-                       std::to_string(path_[pathStep_].z) + " task " + task_.what);
-            world_.Look();
-            for (ItemInfo* item : world_.items) {
-                const Vector3 ip = item->transform()->position();
-                Debug::Log("DBG  item " + item->name + " at " + std::to_string(ip.x) + "," +
-                           std::to_string(ip.z));
-            }
-            for (NPCController* e : world_.enemies) {
-                const Vector3 ip = e->transform()->position();
-                Debug::Log("DBG  enemy " + e->name + " at " + std::to_string(ip.x) + "," +
-                           std::to_string(ip.z));
-            }
-        }
         ReleaseMoves();
         // Something the plan did not see stands on the next cell: keep off it for a while.
         if (pathStep_ < path_.size()) avoid_.push_back({path_[pathStep_], frame_ + kAvoidFrames});
@@ -520,7 +489,7 @@ void AutoPlayer::PressAction() {
 ITEMSIZE AutoPlayer::HandsOut(const ObjectController& box) {
     if (box.ObjectItems.size() != 1) return ITEMSIZE::Default;
     return box.ObjectItems[0].Template.name().find("Huge") != std::string::npos ? ITEMSIZE::Large
-                                                                               : ITEMSIZE::Small;
+                                                                                : ITEMSIZE::Small;
 }
 
 bool AutoPlayer::Free(int key) const {
@@ -709,22 +678,20 @@ std::optional<AutoPlayer::Task> AutoPlayer::ChooseWithItem(PlayerController& pla
 
     switch (held.ItemType) {
         case ITEMTYPE::Potion: {
-            const bool huge =
-                held.ItemSize != ITEMSIZE::Small && held.ItemSize != ITEMSIZE::Default;
-            for (CustomerController* c : world_.waiting) {
-                if (c->ItemWishColorType == held.ItemColorType && c->WishHugeFlask == huge &&
-                    Free(Id(c))) {
-                    const size_t place = static_cast<size_t>(c->TargetDestinationIndex);
-                    const Vector3 at =
-                        place < c->DestinationPoints.size() && c->DestinationPoints[place]
-                            ? c->DestinationPoints[place]->position()
-                            : c->transform()->position();
-                    Task t = ActOn("serve a customer", at, Id(c));
-                    t.acrossCounter = true;
-                    t.act = false;
-                    t.waitFrames = 20;
-                    return t;
-                }
+            const int order = OrderFor(Orders(), held.ItemColorType, held.ItemSize,
+                                       [&](int key) { return Free(key); });
+            if (order >= 0) {
+                CustomerController* c = world_.waiting[static_cast<size_t>(order)];
+                const size_t place = static_cast<size_t>(c->TargetDestinationIndex);
+                const Vector3 at =
+                    place < c->DestinationPoints.size() && c->DestinationPoints[place]
+                        ? c->DestinationPoints[place]->position()
+                        : c->transform()->position();
+                Task t = ActOn("serve a customer", at, Id(c));
+                t.acrossCounter = true;
+                t.act = false;
+                t.waitFrames = 20;
+                return t;
             }
             return ToStation("throw away a potion nobody wants",
                              NearestFree(player, world_.StationsOf(OBJECTTYPE::Trash)));
@@ -822,14 +789,8 @@ std::optional<AutoPlayer::Task> AutoPlayer::ChooseEmptyHanded(PlayerController& 
 
     // A potion a waiting customer wishes for.
     if (ItemInfo* potion = nearestItem([&](const ItemInfo& i) {
-            if (i.ItemType != ITEMTYPE::Potion) return false;
-            const bool huge = i.ItemSize != ITEMSIZE::Small && i.ItemSize != ITEMSIZE::Default;
-            for (CustomerController* c : world_.waiting) {
-                if (c->ItemWishColorType == i.ItemColorType && c->WishHugeFlask == huge) {
-                    return true;
-                }
-            }
-            return false;
+            return i.ItemType == ITEMTYPE::Potion &&
+                   OrderFor(Orders(), i.ItemColorType, i.ItemSize) >= 0;
         })) {
         return pick("take a potion", potion);
     }
@@ -902,6 +863,15 @@ std::optional<AutoPlayer::Task> AutoPlayer::ChooseEmptyHanded(PlayerController& 
     return std::nullopt;
 }
 
+std::vector<BotOrder> AutoPlayer::Orders() const {
+    std::vector<BotOrder> orders;
+    for (CustomerController* c : world_.waiting) {
+        orders.push_back(
+            {Id(c), c->ItemWishColorType, c->WishHugeFlask, BotWorld::PatienceLeft(*c)});
+    }
+    return orders;
+}
+
 bool AutoPlayer::Fightable(const NPCController& enemy) {
     if (!enemy.isActiveAndEnabled()) return false;
     // A thief leaving with loot can still be chased; otherwise a leaving enemy is left alone.
@@ -939,7 +909,7 @@ std::optional<AutoPlayer::Task> AutoPlayer::Splash(PlayerController& player) {
 
 // The slime whose colour is the dust's, as the slime looks: the nearest of its possible tints.
 NPCController* AutoPlayer::SlimeOf(ColorType dust) const {
-    static constexpr ColorType kTints[] = {ColorType::Yellow, ColorType::Blue,   ColorType::Red,
+    static constexpr ColorType kTints[] = {ColorType::Yellow, ColorType::Blue,  ColorType::Red,
                                            ColorType::Orange, ColorType::Green, ColorType::Purple};
     for (NPCController* e : world_.enemies) {
         if (e->Type != NPCType::Slime || !Fightable(*e) || !Free(Id(e)) || !e->CharacterSprite) {

@@ -10,6 +10,7 @@
 #include "engine/core/Vector3.h"
 #include "engine/input/KeyCode.h"
 #include "game/bots/BotGrid.h"
+#include "game/bots/BotOrders.h"
 #include "game/bots/BotWorld.h"
 #include "game/shopfloor/ITEMSIZE.h"
 
@@ -94,6 +95,8 @@ private:
     // An empty water tank or a plant of a missing herb colour, free to work on; null when none.
     ObjectController* WaterJob(PlayerController& player, const Needs& needs) const;
     // A dust lying about (not `self`) that mixes with `dust` into a colour somebody waits for.
+    // The waiting customers' wishes, in the order of world_.waiting.
+    std::vector<BotOrder> Orders() const;
     // Enemies: a thief within reach of the full bucket held, a slime of a dust's colour.
     static bool Fightable(const NPCController& enemy);
     Task Attack(const std::string& what, NPCController& enemy);

@@ -54,7 +54,8 @@ void BotCrew::Update() {
             bot->Slot = slot;
             const int part = partOfSlot.count(slot) ? partOfSlot[slot] : -1;
             auto& claims = claimsOfPart[part];
-            if (!claims) claims = claimsOfPart.size() == 1 ? claims_ : std::make_shared<BotClaims>();
+            if (!claims)
+                claims = claimsOfPart.size() == 1 ? claims_ : std::make_shared<BotClaims>();
             bot->Claims = claims;
             bot->Grid = grid_;
             bots_.push_back(bot);
