@@ -31,7 +31,8 @@ constexpr int kAvoidFrames = 300;
 constexpr int kShunFrames = 600;
 constexpr float kChaseRange = 4.0f;      // a thief this close is chased off before it steals
 constexpr float kChaseLootRange = 9.0f;  // one running off with loot, from further away
-constexpr int kIdleWithItemPlans = 20;   // plans of about a quarter second each
+constexpr int kNudges = 3;  // longer presses towards a target out of reach, before giving up
+constexpr int kIdleWithItemPlans = 20;  // plans of about a quarter second each
 
 bool Flag(const ObjectController& s, size_t i) {
     return i < s.ObjectBools.size() && s.ObjectBools[i];
@@ -82,27 +83,29 @@ void AutoPlayer::Update() {
             Walk(*player);
             break;
         case Phase::Face:
-            // Turning towards the target: a short press on its direction, then let go.
+            // Turning towards the target: a short press on its direction, then let go. When
+            // a press found the target out of reach, the next press is held longer so that
+            // the player steps up to it.
             if (phaseFrames_ == 1) {
-                static constexpr KeyCode kNone = KeyCode::None;
-                (void)kNone;
                 ReleaseMoves();
+                int dir = faceDir_;
+                if (player->CursedByGhost) dir = dir == 1 ? 2 : dir == 2 ? 1 : dir == 3 ? 4 : 3;
                 const PlayerController& p = *player;
-                const KeyCode key = faceDir_ == 1   ? p.KeyLeft
-                                    : faceDir_ == 2 ? p.KeyRight
-                                    : faceDir_ == 3 ? p.KeyUp
-                                                    : p.KeyDown;
+                const KeyCode key = dir == 1   ? p.KeyLeft
+                                    : dir == 2 ? p.KeyRight
+                                    : dir == 3 ? p.KeyUp
+                                               : p.KeyDown;
                 if (player->GamepadIndex >= 0) {
-                    input_->SetStick(faceDir_ == 1   ? Vector2{-1, 0}
-                                     : faceDir_ == 2 ? Vector2{1, 0}
-                                     : faceDir_ == 3 ? Vector2{0, 1}
-                                                     : Vector2{0, -1});
+                    input_->SetStick(dir == 1   ? Vector2{-1, 0}
+                                     : dir == 2 ? Vector2{1, 0}
+                                     : dir == 3 ? Vector2{0, 1}
+                                                : Vector2{0, -1});
                 } else {
                     HoldOnly({key});
                 }
-            } else if (phaseFrames_ == 2) {
+            } else if (phaseFrames_ == 1 + 4 * nudges_ + 1) {
                 ReleaseMoves();
-            } else if (phaseFrames_ >= 4) {
+            } else if (phaseFrames_ >= 4 * nudges_ + 4) {
                 phase_ = Phase::Act;
                 phaseFrames_ = 0;
             }
@@ -116,15 +119,33 @@ void AutoPlayer::Update() {
                            std::to_string(p.z) + " dir " + std::to_string(faceDir_) + " target " +
                            (t && t->TriggerTarget ? t->TriggerTarget->name : std::string("none")));
             }
-            // An enemy is acted on only once it is what the player faces: pressed at anything
-            // else, the bucket or dust would be set down on the floor.
-            if (task_.act && task_.enemy >= 0) {
+            // The button is pressed only when what the player faces is the target: pressed at
+            // a neighbouring station or at an enemy that moved on, it would do something else
+            // (or set the held item down). A target missed again and again is left for a while.
+            if (task_.act && task_.faces) {
                 PlayerItemTrigger* t = player->ActiveTrigger();
-                NPCController* enemy = chase_.get();
-                if (!enemy || !t || t->TriggerTarget.get() != enemy->CharacterObject()) {
+                GameObject* faced = t ? t->TriggerTarget.get() : nullptr;
+                // Facing nothing is fine but for enemies: an item is set down on a station that
+                // takes it (a mortar), and a press at a lying item goes to what lies in front.
+                const bool wrong = task_.enemy >= 0 ? faced != task_.faces.get()
+                                                    : faced && faced != task_.faces.get();
+                if (!t || wrong) {
                     task_.act = false;
+                    if (task_.enemy < 0 && nudges_ < kNudges) {
+                        ++nudges_;
+                        phase_ = Phase::Face;
+                        phaseFrames_ = 0;
+                        break;
+                    }
+                    if (task_.claim >= 0 && ++missedTarget_ >= 3) {
+                        shunned_.push_back({task_.claim, frame_ + kShunFrames});
+                        missedTarget_ = 0;
+                    }
+                } else {
+                    missedTarget_ = 0;
                 }
             }
+            nudges_ = 0;
             if (task_.act) PressAction();
             phase_ = Phase::Settle;
             phaseFrames_ = 0;
@@ -212,6 +233,7 @@ void AutoPlayer::PlanWalk(PlayerController& player) {
         std::optional<Task> clearing;
         if (inTheWay && !player.HoldingItem) {
             clearing = ActOn("clear the way", inTheWay->transform()->position(), Id(inTheWay));
+            clearing->faces = inTheWay->gameObject();
         } else if (inTheWay) {
             clearing = PutDown(player);
         }
@@ -511,7 +533,10 @@ AutoPlayer::Task AutoPlayer::ActOn(const std::string& what, const Vector3& at, i
 std::optional<AutoPlayer::Task> AutoPlayer::ToStation(const std::string& what,
                                                       ObjectController* station) {
     if (!station) return std::nullopt;
-    return ActOn(what, station->transform()->position(), Id(station));
+    Task t = ActOn(what, station->transform()->position(), Id(station));
+    t.faces = station->gameObject();
+    t.station = true;
+    return t;
 }
 
 ObjectController* AutoPlayer::NearestFree(PlayerController& player,
@@ -708,7 +733,9 @@ std::optional<AutoPlayer::Task> AutoPlayer::ChooseWithItem(PlayerController& pla
                 return std::nullopt;
             }
             if (ItemInfo* other = MixPartner(dust, needs)) {
-                return ActOn("mix dust", other->transform()->position(), Id(other));
+                Task t = ActOn("mix dust", other->transform()->position(), Id(other));
+                t.faces = other->gameObject();
+                return t;
             }
             // Dust nobody needs now goes on a slime of its colour, if there is one.
             if (NPCController* slime = SlimeOf(dust)) return Attack("dust a slime", *slime);
@@ -777,7 +804,9 @@ std::optional<AutoPlayer::Task> AutoPlayer::ChooseEmptyHanded(PlayerController& 
         return best;
     };
     auto pick = [&](const std::string& what, ItemInfo* item) {
-        return ActOn(what, item->transform()->position(), Id(item));
+        Task t = ActOn(what, item->transform()->position(), Id(item));
+        t.faces = item->gameObject();
+        return t;
     };
 
     // An item left in front of a station (or where customers are served) is cleared away first.
@@ -882,6 +911,7 @@ bool AutoPlayer::Fightable(const NPCController& enemy) {
 AutoPlayer::Task AutoPlayer::Attack(const std::string& what, NPCController& enemy) {
     Task t = ActOn(what, enemy.CharacterObject()->transform()->position(), Id(&enemy));
     t.enemy = Id(&enemy);
+    t.faces = enemy.CharacterObject();
     chase_ = &enemy;
     return t;
 }

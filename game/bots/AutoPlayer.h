@@ -16,7 +16,8 @@
 
 namespace engine {
 class BotInput;
-}
+class GameObject;
+}  // namespace engine
 class BotClaims;
 class ItemInfo;
 class NPCController;
@@ -45,13 +46,15 @@ public:
 private:
     struct Task {
         std::string what = "idle";
-        engine::Vector3 target;      // the thing to act on
-        bool acrossCounter = false;  // the target is reached over one cell (customers)
-        bool walk = false;           // false: a pause where the bot stands
-        bool act = true;             // press the action button on arrival
-        int claim = -1;              // instance id claimed for the task
-        int waitFrames = 0;          // a pause instead of a walk
-        int enemy = -1;              // instance id of the enemy acted on
+        engine::Vector3 target;                 // the thing to act on
+        bool acrossCounter = false;             // the target is reached over one cell (customers)
+        bool walk = false;                      // false: a pause where the bot stands
+        bool act = true;                        // press the action button on arrival
+        int claim = -1;                         // instance id claimed for the task
+        int waitFrames = 0;                     // a pause instead of a walk
+        int enemy = -1;                         // instance id of the enemy acted on
+        engine::Ref<engine::GameObject> faces;  // what the player must face to act, if checked
+        bool station = false;                   // `faces` is a station
     };
     enum class Phase { Plan, Walk, Face, Act, Settle };
 
@@ -129,5 +132,7 @@ private:
     std::vector<Shunned> shunned_;  // targets given up on for a while
     int stuckOnTask_ = 0;
     int idleWithItem_ = 0;
+    int missedTarget_ = 0;
+    int nudges_ = 0;
     int faceDir_ = 0;  // 1 left, 2 right, 3 up, 4 down
 };
