@@ -641,6 +641,18 @@ AutoPlayer::Needs AutoPlayer::Unmet(const ItemInfo* self) const {
             if (grinding) primaries.push_back(c);
         }
     }
+    // Coal on its way: lying about, carried, or burning in a furnace.
+    int coal = 0;
+    for (ItemInfo* item : world_.items) {
+        if (item != self && item->ItemType == ITEMTYPE::Coal) ++coal;
+    }
+    for (PlayerController* p : world_.players) {
+        auto* info = p->HoldingItem ? p->HoldingItem->GetComponent<ItemInfo>() : nullptr;
+        if (info && info != self && info->ItemType == ITEMTYPE::Coal) ++coal;
+    }
+    for (ObjectController* s : world_.stations) {
+        if (s->ObjectType == OBJECTTYPE::Furnace && s->IsProcessing) ++coal;
+    }
     Needs needs;
     for (CustomerController* c : world_.waiting) {
         const ColorType wish = c->ItemWishColorType;
@@ -654,7 +666,26 @@ AutoPlayer::Needs AutoPlayer::Unmet(const ItemInfo* self) const {
             }
             continue;
         }
-        needs.wishes.push_back(wish);
+        // A black wish still needs coal, and a red potion (or what makes one) to darken.
+        if (wish == ColorType::Black) {
+            if (coal > 0) {
+                --coal;
+            } else {
+                ++needs.coal;
+            }
+        }
+        const ColorType brew = BrewColorOf(wish);
+        if (brew != wish) {
+            if (auto it = std::find(whole.begin(), whole.end(), brew); it != whole.end()) {
+                whole.erase(it);
+                if (auto p = std::find(primaries.begin(), primaries.end(), brew);
+                    p != primaries.end()) {
+                    primaries.erase(p);
+                }
+                continue;
+            }
+        }
+        needs.wishes.push_back(brew);
         for (ColorType part : PrimariesOf(wish)) {
             if (auto it = std::find(primaries.begin(), primaries.end(), part);
                 it != primaries.end()) {
@@ -742,6 +773,14 @@ std::optional<AutoPlayer::Task> AutoPlayer::ChooseWithItem(PlayerController& pla
             return PutDown(player);
         }
         case ITEMTYPE::Herb: {
+            // Coal for a black wish: a herb no other wish waits for goes into a free furnace.
+            const bool herbWanted = std::find(needs.primaries.begin(), needs.primaries.end(),
+                                              held.ItemColorType) != needs.primaries.end();
+            if (needs.coal > 0 && !herbWanted) {
+                if (ObjectController* furnace = NearestFree(player, FreeFurnaces())) {
+                    return ToStation("burn a herb", furnace);
+                }
+            }
             std::vector<ObjectController*> mortars;
             for (ObjectController* m : world_.StationsOf(OBJECTTYPE::MortarAndPestle)) {
                 if (!m->IsProcessing && !world_.ProductOn(*m)) mortars.push_back(m);
@@ -757,6 +796,26 @@ std::optional<AutoPlayer::Task> AutoPlayer::ChooseWithItem(PlayerController& pla
             if (Claims) Claims->SetNote(Id(mortar), static_cast<int>(held.ItemColorType));
             return ToStation("grind a herb", mortar);
         }
+        case ITEMTYPE::Coal:
+            // Coal darkens a potion nobody waits for as it is (the red one brewed for it).
+            if (BlackWanted() > 0) {
+                ItemInfo* best = nullptr;
+                for (ItemInfo* i : world_.items) {
+                    if (i->ItemType != ITEMTYPE::Potion || i->ItemColorType == ColorType::Black ||
+                        !Free(Id(i)) || OrderFor(Orders(), i->ItemColorType, i->ItemSize) >= 0) {
+                        continue;
+                    }
+                    if (!best || i->ItemColorType == ColorType::Red) best = i;
+                }
+                if (best) {
+                    Task t = ActOn("darken a potion", best->transform()->position(), Id(best));
+                    t.faces = best->gameObject();
+                    return t;
+                }
+                return std::nullopt;
+            }
+            return ToStation("throw away coal",
+                             NearestFree(player, world_.StationsOf(OBJECTTYPE::Trash)));
         case ITEMTYPE::BucketFull:
             if (ObjectController* job = WaterJob(player, needs)) {
                 return ToStation(
@@ -811,7 +870,9 @@ std::optional<AutoPlayer::Task> AutoPlayer::ChooseEmptyHanded(PlayerController& 
 
     // An item left in front of a station (or where customers are served) is cleared away first.
     if (ItemInfo* litter = nearestItem([&](const ItemInfo& i) {
-            return BesideWorkedStation(BotWorld::CellOf(i.transform()->position()));
+            // (a product lying on its station is not in the way)
+            const BotCell at = BotWorld::CellOf(i.transform()->position());
+            return Grid->Open(at) && BesideWorkedStation(at);
         })) {
         return pick("clear the way", litter);
     }
@@ -824,12 +885,29 @@ std::optional<AutoPlayer::Task> AutoPlayer::ChooseEmptyHanded(PlayerController& 
         return pick("take a potion", potion);
     }
 
+    // Black wishes: coal to take to a potion, or a herb to burn into coal.
+    if (BlackWanted() > 0) {
+        if (ItemInfo* coal =
+                nearestItem([](const ItemInfo& i) { return i.ItemType == ITEMTYPE::Coal; })) {
+            return pick("take coal", coal);
+        }
+    }
+    const Needs needs = Unmet();
+    if (needs.coal > 0 && !FreeFurnaces().empty()) {
+        if (ItemInfo* herb = nearestItem([&](const ItemInfo& i) {
+                return i.ItemType == ITEMTYPE::Herb &&
+                       std::find(needs.primaries.begin(), needs.primaries.end(), i.ItemColorType) ==
+                           needs.primaries.end();
+            })) {
+            return pick("take a herb to burn", herb);
+        }
+    }
+
     const auto dustTanks = world_.StationsOf(OBJECTTYPE::BrewingStandDustTank);
     const auto holders = world_.StationsOf(OBJECTTYPE::BrewingStandFlaskHolder);
     const auto tanks = world_.StationsOf(OBJECTTYPE::BrewingStandWaterTank);
     const bool dustTankFree = std::any_of(dustTanks.begin(), dustTanks.end(),
                                           [&](auto* s) { return !Flag(*s, 1) && Free(Id(s)); });
-    const Needs needs = Unmet();
     if (ItemInfo* dust = nearestItem([&](const ItemInfo& i) {
             if (i.ItemType != ITEMTYPE::Dust) return false;
             const Needs without = Unmet(&i);
@@ -890,6 +968,32 @@ std::optional<AutoPlayer::Task> AutoPlayer::ChooseEmptyHanded(PlayerController& 
         }
     }
     return std::nullopt;
+}
+
+std::vector<ObjectController*> AutoPlayer::FreeFurnaces() const {
+    std::vector<ObjectController*> out;
+    for (ObjectController* f : world_.StationsOf(OBJECTTYPE::Furnace)) {
+        if (!f->IsProcessing && !world_.ProductOn(*f)) out.push_back(f);
+    }
+    return out;
+}
+
+// Black wishes that no black potion on the floor answers yet.
+int AutoPlayer::BlackWanted() const {
+    int wanted = 0;
+    for (CustomerController* c : world_.waiting) {
+        if (c->ItemWishColorType == ColorType::Black) ++wanted;
+    }
+    for (ItemInfo* i : world_.items) {
+        if (i->ItemType == ITEMTYPE::Potion && i->ItemColorType == ColorType::Black) --wanted;
+    }
+    for (PlayerController* p : world_.players) {
+        auto* info = p->HoldingItem ? p->HoldingItem->GetComponent<ItemInfo>() : nullptr;
+        if (info && info->ItemType == ITEMTYPE::Potion && info->ItemColorType == ColorType::Black) {
+            --wanted;
+        }
+    }
+    return wanted;
 }
 
 std::vector<BotOrder> AutoPlayer::Orders() const {

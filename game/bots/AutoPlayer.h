@@ -92,12 +92,15 @@ private:
     struct Needs {
         std::vector<ColorType> wishes;
         std::vector<ColorType> primaries;
+        int coal = 0;  // pieces of coal still to burn for black wishes
     };
     // `self` (an item the bot holds or looks at) is left out of what answers them.
     Needs Unmet(const ItemInfo* self = nullptr) const;
     // An empty water tank or a plant of a missing herb colour, free to work on; null when none.
     ObjectController* WaterJob(PlayerController& player, const Needs& needs) const;
     // A dust lying about (not `self`) that mixes with `dust` into a colour somebody waits for.
+    std::vector<ObjectController*> FreeFurnaces() const;
+    int BlackWanted() const;
     // The waiting customers' wishes, in the order of world_.waiting.
     std::vector<BotOrder> Orders() const;
     // Enemies: a thief within reach of the full bucket held, a slime of a dust's colour.

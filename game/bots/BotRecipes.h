@@ -5,10 +5,12 @@
 #include "game/core/ColorType.h"
 
 // The herb colours a potion colour is made of, as bots brew it: a primary from its own herb, an
-// orange, green or purple from the dusts of two primaries mixed. Empty for the colours bots do
-// not make (white, black and the rest).
+// orange, green or purple from the dusts of two primaries mixed, black from a red potion darkened
+// with coal. Empty for the colours bots do not make (white and the rest).
 inline std::vector<ColorType> PrimariesOf(ColorType wish) {
     switch (wish) {
+        case ColorType::Black:
+            return {ColorType::Red};
         case ColorType::Red:
         case ColorType::Yellow:
         case ColorType::Blue:
@@ -22,6 +24,11 @@ inline std::vector<ColorType> PrimariesOf(ColorType wish) {
         default:
             return {};
     }
+}
+
+// The colour a wish is brewed in: its own, or for a black potion a red one that coal darkens.
+inline ColorType BrewColorOf(ColorType wish) {
+    return wish == ColorType::Black ? ColorType::Red : wish;
 }
 
 inline bool IsPrimaryColor(ColorType c) {
