@@ -16,6 +16,7 @@
 #include "game/bots/BotRecipes.h"
 #include "game/npc/CustomerController.h"
 #include "game/npc/NPCController.h"
+#include "game/shopfloor/FloorProgressBar.h"
 #include "game/shopfloor/ItemInfo.h"
 #include "game/shopfloor/ObjectController.h"
 #include "game/shopfloor/PlayerController.h"
@@ -236,6 +237,16 @@ void AutoPlayer::PlanWalk(PlayerController& player) {
             clearing->faces = inTheWay->gameObject();
         } else if (inTheWay) {
             clearing = PutDown(player);
+        }
+        // Clearing the way to one target again and again does not help: leave it for a while.
+        if (clearing && task_.claim >= 0) {
+            clearings_ = clearingFor_ == task_.claim ? clearings_ + 1 : 1;
+            clearingFor_ = task_.claim;
+            if (clearings_ > 3) {
+                shunned_.push_back({task_.claim, frame_ + kShunFrames});
+                clearings_ = 0;
+                clearing.reset();
+            }
         }
         if (clearing && task_.what != "clear the way" && task_.what != "put down") {
             if (Claims && task_.claim >= 0) Claims->Release(task_.claim, Slot);
@@ -610,10 +621,13 @@ std::optional<AutoPlayer::Task> AutoPlayer::PutDown(PlayerController& player) {
 
 AutoPlayer::Needs AutoPlayer::Unmet(const ItemInfo* self) const {
     std::vector<ColorType> whole;      // potions and dusts ready to brew
+    std::vector<ColorType> wholeHuge;  // huge potions
     std::vector<ColorType> primaries;  // herbs and primary dusts on their way
     auto add = [&](const ItemInfo& item) {
         if (&item == self) return;
-        if (item.ItemType == ITEMTYPE::Potion) {
+        if (item.ItemType == ITEMTYPE::Potion && item.ItemSize != ITEMSIZE::Small) {
+            wholeHuge.push_back(item.ItemColorType);
+        } else if (item.ItemType == ITEMTYPE::Potion) {
             whole.push_back(item.ItemColorType);
         } else if (item.ItemType == ITEMTYPE::Dust) {
             (IsPrimaryColor(item.ItemColorType) ? primaries : whole).push_back(item.ItemColorType);
@@ -656,6 +670,23 @@ AutoPlayer::Needs AutoPlayer::Unmet(const ItemInfo* self) const {
     Needs needs;
     for (CustomerController* c : world_.waiting) {
         const ColorType wish = c->ItemWishColorType;
+        if (c->WishHugeFlask) {
+            if (auto it = std::find(wholeHuge.begin(), wholeHuge.end(), wish);
+                it != wholeHuge.end()) {
+                wholeHuge.erase(it);
+                continue;
+            }
+        }
+        // A huge flask takes two runs of the stand, each with a dust of the colour.
+        for (int run = c->WishHugeFlask ? 1 : 0; run > 0; --run) {
+            const ColorType brew = BrewColorOf(wish);
+            if (auto it = std::find(whole.begin(), whole.end(), brew); it != whole.end()) {
+                whole.erase(it);
+            } else {
+                needs.wishes.push_back(brew);
+                for (ColorType part : PrimariesOf(wish)) needs.primaries.push_back(part);
+            }
+        }
         if (auto it = std::find(whole.begin(), whole.end(), wish); it != whole.end()) {
             whole.erase(it);
             if (IsPrimaryColor(wish)) {
@@ -756,8 +787,19 @@ std::optional<AutoPlayer::Task> AutoPlayer::ChooseWithItem(PlayerController& pla
             const ColorType dust = held.ItemColorType;
             const bool wished =
                 std::find(needs.wishes.begin(), needs.wishes.end(), dust) != needs.wishes.end();
-            if (wished) {
-                if (ObjectController* tank = NearestFree(player, emptyOf(dustTanks, 1))) {
+            // A huge flask half done takes only dust of the colour of its first run.
+            std::vector<ObjectController*> tanks;
+            bool halfDone = false;
+            for (ObjectController* t : emptyOf(dustTanks, 1)) {
+                const std::optional<ColorType> takes = HalfDoneHugeColor(*t);
+                if (takes && *takes == dust) halfDone = true;
+                if (!takes || *takes == dust) tanks.push_back(t);
+            }
+            if (halfDone) {
+                std::erase_if(tanks, [&](ObjectController* t) { return !HalfDoneHugeColor(*t); });
+            }
+            if (wished || halfDone) {
+                if (ObjectController* tank = NearestFree(player, tanks)) {
                     if (Claims) Claims->SetNote(Id(tank), static_cast<int>(dust));
                     return ToStation("fill the dust tank", tank);
                 }
@@ -885,6 +927,21 @@ std::optional<AutoPlayer::Task> AutoPlayer::ChooseEmptyHanded(PlayerController& 
         return pick("take a potion", potion);
     }
 
+    // A potion nobody takes keeps its stand from brewing: it goes (unless coal is to darken it
+    // for a black wish) when some wish waits for the stand.
+    const Needs needs = Unmet();
+    if (!needs.wishes.empty()) {
+        for (ObjectController* h : world_.StationsOf(OBJECTTYPE::BrewingStandFlaskHolder)) {
+            ItemInfo* p = world_.ProductOn(*h);
+            if (!p || p->ItemType != ITEMTYPE::Potion || !Free(Id(p)) ||
+                OrderFor(Orders(), p->ItemColorType, p->ItemSize) >= 0) {
+                continue;
+            }
+            if (BlackWanted() > 0 && p->ItemColorType == BrewColorOf(ColorType::Black)) continue;
+            return pick("clear the holder", p);
+        }
+    }
+
     // Black wishes: coal to take to a potion, or a herb to burn into coal.
     if (BlackWanted() > 0) {
         if (ItemInfo* coal =
@@ -892,7 +949,6 @@ std::optional<AutoPlayer::Task> AutoPlayer::ChooseEmptyHanded(PlayerController& 
             return pick("take coal", coal);
         }
     }
-    const Needs needs = Unmet();
     if (needs.coal > 0 && !FreeFurnaces().empty()) {
         if (ItemInfo* herb = nearestItem([&](const ItemInfo& i) {
                 return i.ItemType == ITEMTYPE::Herb &&
@@ -949,12 +1005,21 @@ std::optional<AutoPlayer::Task> AutoPlayer::ChooseEmptyHanded(PlayerController& 
                 return info && info->ItemType == ITEMTYPE::FlaskEmpty;
             });
         if (someoneCarriesAFlask) break;
+        // A huge flask when a huge wish waits that nothing in the making answers.
+        const ITEMSIZE size = HugeWanted() ? ITEMSIZE::Large : ITEMSIZE::Small;
         std::vector<ObjectController*> boxes;
         for (ObjectController* b : world_.StationsOf(OBJECTTYPE::FlaskBox)) {
-            if (HandsOut(*b) == ITEMSIZE::Small) boxes.push_back(b);
+            if (HandsOut(*b) == size) boxes.push_back(b);
+        }
+        if (boxes.empty() && size == ITEMSIZE::Large) {
+            for (ObjectController* b : world_.StationsOf(OBJECTTYPE::FlaskBox)) {
+                if (HandsOut(*b) == ITEMSIZE::Small) boxes.push_back(b);
+            }
         }
         if (ObjectController* box = NearestFree(player, boxes)) {
-            Task t = ToStation("fetch a flask", box).value();
+            Task t =
+                ToStation(size == ITEMSIZE::Large ? "fetch a huge flask" : "fetch a flask", box)
+                    .value();
             t.claim = Id(h);
             return t;
         }
@@ -965,6 +1030,42 @@ std::optional<AutoPlayer::Task> AutoPlayer::ChooseEmptyHanded(PlayerController& 
                 return i.ItemType == ITEMTYPE::BucketEmpty || i.ItemType == ITEMTYPE::BucketFull;
             })) {
             return pick("take a bucket", bucket);
+        }
+    }
+    return std::nullopt;
+}
+
+// A huge wish waits that no huge potion and no huge flask in a holder answers.
+bool AutoPlayer::HugeWanted() const {
+    int wanted = 0;
+    for (CustomerController* c : world_.waiting) {
+        if (c->WishHugeFlask) ++wanted;
+    }
+    for (ItemInfo* i : world_.items) {
+        if (i->ItemType == ITEMTYPE::Potion && i->ItemSize != ITEMSIZE::Small) --wanted;
+    }
+    for (PlayerController* p : world_.players) {
+        auto* info = p->HoldingItem ? p->HoldingItem->GetComponent<ItemInfo>() : nullptr;
+        if (info && info->ItemSize != ITEMSIZE::Small &&
+            (info->ItemType == ITEMTYPE::Potion || info->ItemType == ITEMTYPE::FlaskEmpty)) {
+            --wanted;
+        }
+    }
+    for (ObjectController* h : world_.StationsOf(OBJECTTYPE::BrewingStandFlaskHolder)) {
+        if (Flag(*h, 2) && !h->ObjectInts.empty() && h->ObjectInts[0] == 1) --wanted;
+    }
+    return wanted > 0;
+}
+
+// The colour a dust tank's stand waits for when its flask holder holds a huge flask after
+// the first of its two runs; none otherwise.
+std::optional<ColorType> AutoPlayer::HalfDoneHugeColor(const ObjectController& tank) const {
+    const Vector3 at = tank.transform()->position();
+    for (ObjectController* h : world_.StationsOf(OBJECTTYPE::BrewingStandFlaskHolder)) {
+        if (Distance(at, h->transform()->position()) > 1.5f) continue;
+        if (Flag(*h, 2) && !h->ObjectInts.empty() && h->ObjectInts[0] == 1 && h->ProgressSlider &&
+            h->ProgressSlider->value() > 0.0f && !h->IsProcessing) {
+            return h->ObjectColorType;
         }
     }
     return std::nullopt;

@@ -101,6 +101,8 @@ private:
     // A dust lying about (not `self`) that mixes with `dust` into a colour somebody waits for.
     std::vector<ObjectController*> FreeFurnaces() const;
     int BlackWanted() const;
+    bool HugeWanted() const;
+    std::optional<ColorType> HalfDoneHugeColor(const ObjectController& tank) const;
     // The waiting customers' wishes, in the order of world_.waiting.
     std::vector<BotOrder> Orders() const;
     // Enemies: a thief within reach of the full bucket held, a slime of a dust's colour.
@@ -137,5 +139,7 @@ private:
     int idleWithItem_ = 0;
     int missedTarget_ = 0;
     int nudges_ = 0;
+    int clearingFor_ = -1;  // the target the way was last cleared to, and how often in a row
+    int clearings_ = 0;
     int faceDir_ = 0;  // 1 left, 2 right, 3 up, 4 down
 };
