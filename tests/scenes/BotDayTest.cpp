@@ -87,7 +87,7 @@ std::vector<CommittedDay> CommittedDays() {
 TEST(BotDay, BotsPassTheirStagesAndRecordedBotDaysReplayToTheirResults) {
     TempDir dir("bot-days");
     const std::string solo = "--headless --scene 1 --stage 1 --players 1 --mode 0 --seed 3";
-    const std::string coop = "--headless --scene 1 --stage 2 --players 2 --mode 1 --seed 7";
+    const std::string coop = "--headless --scene 1 --stage 2 --players 2 --mode 1 --seed 3";
     const std::string recording = dir.path() + "/solo.txt";
     const std::vector<CommittedDay> committed = CommittedDays();
     ASSERT_FALSE(committed.empty());

@@ -117,13 +117,17 @@ TEST(BotClaims, OneBotAtAStation) {
     EXPECT_EQ(claims.Note(6), -1);
 }
 
+// Mixed colours need two herbs; black is a red potion darkened with coal; white is not brewed.
 TEST(BotRecipes, MixedColoursNeedTwoHerbs) {
     EXPECT_EQ(PrimariesOf(ColorType::Red), std::vector<ColorType>{ColorType::Red});
     EXPECT_EQ(PrimariesOf(ColorType::Green),
               (std::vector<ColorType>{ColorType::Yellow, ColorType::Blue}));
     EXPECT_EQ(PrimariesOf(ColorType::Purple),
               (std::vector<ColorType>{ColorType::Red, ColorType::Blue}));
-    EXPECT_TRUE(PrimariesOf(ColorType::Black).empty());
+    EXPECT_EQ(PrimariesOf(ColorType::Black), std::vector<ColorType>{ColorType::Red});
+    EXPECT_EQ(BrewColorOf(ColorType::Black), ColorType::Red);
+    EXPECT_EQ(BrewColorOf(ColorType::Orange), ColorType::Orange);
+    EXPECT_TRUE(PrimariesOf(ColorType::White).empty());
 }
 
 // A potion goes to the customer with the least patience left among those wishing for its colour
