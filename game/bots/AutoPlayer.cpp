@@ -780,6 +780,12 @@ std::optional<AutoPlayer::Task> AutoPlayer::ChooseWithItem(PlayerController& pla
                 t.waitFrames = 20;
                 return t;
             }
+            // A potion nobody takes as it is turns white in a free colour inverter.
+            if (WhiteWanted() > 0 && held.ItemColorType != ColorType::White) {
+                if (ObjectController* inverter = NearestFree(player, FreeInverters())) {
+                    return ToStation("whiten a potion", inverter);
+                }
+            }
             return ToStation("throw away a potion nobody wants",
                              NearestFree(player, world_.StationsOf(OBJECTTYPE::Trash)));
         }
@@ -927,6 +933,21 @@ std::optional<AutoPlayer::Task> AutoPlayer::ChooseEmptyHanded(PlayerController& 
         return pick("take a potion", potion);
     }
 
+    // White wishes: a potion nobody takes as it is (the yellow one brewed for it) goes to a
+    // free colour inverter.
+    if (WhiteWanted() > 0 && !FreeInverters().empty()) {
+        ItemInfo* best = nullptr;
+        for (ItemInfo* i : world_.items) {
+            if (i->ItemType != ITEMTYPE::Potion || i->ItemColorType == ColorType::White ||
+                !Free(Id(i)) || OrderFor(Orders(), i->ItemColorType, i->ItemSize) >= 0 ||
+                (BlackWanted() > 0 && i->ItemColorType == BrewColorOf(ColorType::Black))) {
+                continue;
+            }
+            if (!best || i->ItemColorType == BrewColorOf(ColorType::White)) best = i;
+        }
+        if (best) return pick("take a potion to whiten", best);
+    }
+
     // A potion nobody takes keeps its stand from brewing: it goes (unless coal is to darken it
     // for a black wish) when some wish waits for the stand.
     const Needs needs = Unmet();
@@ -938,6 +959,7 @@ std::optional<AutoPlayer::Task> AutoPlayer::ChooseEmptyHanded(PlayerController& 
                 continue;
             }
             if (BlackWanted() > 0 && p->ItemColorType == BrewColorOf(ColorType::Black)) continue;
+            if (WhiteWanted() > 0) continue;  // taken to the colour inverter instead
             return pick("clear the holder", p);
         }
     }
@@ -1069,6 +1091,35 @@ std::optional<ColorType> AutoPlayer::HalfDoneHugeColor(const ObjectController& t
         }
     }
     return std::nullopt;
+}
+
+std::vector<ObjectController*> AutoPlayer::FreeInverters() const {
+    std::vector<ObjectController*> out;
+    for (ObjectController* f : world_.StationsOf(OBJECTTYPE::ColorInverter)) {
+        if (!f->IsProcessing && !world_.ProductOn(*f)) out.push_back(f);
+    }
+    return out;
+}
+
+// White wishes that no white potion (lying, carried or in an inverter) answers yet.
+int AutoPlayer::WhiteWanted() const {
+    int wanted = 0;
+    for (CustomerController* c : world_.waiting) {
+        if (c->ItemWishColorType == ColorType::White) ++wanted;
+    }
+    for (ItemInfo* i : world_.items) {
+        if (i->ItemType == ITEMTYPE::Potion && i->ItemColorType == ColorType::White) --wanted;
+    }
+    for (PlayerController* p : world_.players) {
+        auto* info = p->HoldingItem ? p->HoldingItem->GetComponent<ItemInfo>() : nullptr;
+        if (info && info->ItemType == ITEMTYPE::Potion && info->ItemColorType == ColorType::White) {
+            --wanted;
+        }
+    }
+    for (ObjectController* f : world_.StationsOf(OBJECTTYPE::ColorInverter)) {
+        if (f->IsProcessing) --wanted;
+    }
+    return wanted;
 }
 
 std::vector<ObjectController*> AutoPlayer::FreeFurnaces() const {

@@ -101,6 +101,8 @@ private:
     // A dust lying about (not `self`) that mixes with `dust` into a colour somebody waits for.
     std::vector<ObjectController*> FreeFurnaces() const;
     int BlackWanted() const;
+    std::vector<ObjectController*> FreeInverters() const;
+    int WhiteWanted() const;
     bool HugeWanted() const;
     std::optional<ColorType> HalfDoneHugeColor(const ObjectController& tank) const;
     // The waiting customers' wishes, in the order of world_.waiting.

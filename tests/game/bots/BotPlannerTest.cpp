@@ -117,7 +117,8 @@ TEST(BotClaims, OneBotAtAStation) {
     EXPECT_EQ(claims.Note(6), -1);
 }
 
-// Mixed colours need two herbs; black is a red potion darkened with coal; white is not brewed.
+// Mixed colours need two herbs; black is a red potion darkened with coal, white a yellow one
+// turned in the colour inverter; gray is never brewed.
 TEST(BotRecipes, MixedColoursNeedTwoHerbs) {
     EXPECT_EQ(PrimariesOf(ColorType::Red), std::vector<ColorType>{ColorType::Red});
     EXPECT_EQ(PrimariesOf(ColorType::Green),
@@ -127,7 +128,9 @@ TEST(BotRecipes, MixedColoursNeedTwoHerbs) {
     EXPECT_EQ(PrimariesOf(ColorType::Black), std::vector<ColorType>{ColorType::Red});
     EXPECT_EQ(BrewColorOf(ColorType::Black), ColorType::Red);
     EXPECT_EQ(BrewColorOf(ColorType::Orange), ColorType::Orange);
-    EXPECT_TRUE(PrimariesOf(ColorType::White).empty());
+    EXPECT_EQ(PrimariesOf(ColorType::White), std::vector<ColorType>{ColorType::Yellow});
+    EXPECT_EQ(BrewColorOf(ColorType::White), ColorType::Yellow);
+    EXPECT_TRUE(PrimariesOf(ColorType::Gray).empty());
 }
 
 // A potion goes to the customer with the least patience left among those wishing for its colour
