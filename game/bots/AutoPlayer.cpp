@@ -32,7 +32,8 @@ constexpr int kAvoidFrames = 300;
 constexpr int kShunFrames = 600;
 constexpr float kChaseRange = 4.0f;      // a thief this close is chased off before it steals
 constexpr float kChaseLootRange = 9.0f;  // one running off with loot, from further away
-constexpr int kNudges = 3;  // longer presses towards a target out of reach, before giving up
+constexpr int kNudges = 3;         // longer presses towards a target out of reach, before giving up
+constexpr int kCandyPatience = 4;  // tenths of its patience left when a customer gets a candy
 constexpr int kIdleWithItemPlans = 20;  // plans of about a quarter second each
 
 bool Flag(const ObjectController& s, size_t i) {
@@ -829,6 +830,12 @@ std::optional<AutoPlayer::Task> AutoPlayer::ChooseWithItem(PlayerController& pla
                     return ToStation("burn a herb", furnace);
                 }
             }
+            // A spare blue herb becomes a candy that buys a customer more patience.
+            if (!herbWanted && held.ItemColorType == ColorType::Blue && CandyWanted()) {
+                if (ObjectController* maker = NearestFree(player, FreeCandyMakers())) {
+                    return ToStation("make a candy", maker);
+                }
+            }
             std::vector<ObjectController*> mortars;
             for (ObjectController* m : world_.StationsOf(OBJECTTYPE::MortarAndPestle)) {
                 if (!m->IsProcessing && !world_.ProductOn(*m)) mortars.push_back(m);
@@ -843,6 +850,20 @@ std::optional<AutoPlayer::Task> AutoPlayer::ChooseWithItem(PlayerController& pla
             }
             if (Claims) Claims->SetNote(Id(mortar), static_cast<int>(held.ItemColorType));
             return ToStation("grind a herb", mortar);
+        }
+        case ITEMTYPE::Candy: {
+            // A blue candy goes to the least patient customer; other candies are not given.
+            if (held.ItemColorType == ColorType::Blue && !world_.waiting.empty()) {
+                for (CustomerController* c : world_.waiting) {
+                    if (!Free(Id(c))) continue;
+                    Task t = ActOn("give a candy", c->transform()->position(), Id(c));
+                    t.acrossCounter = true;
+                    t.act = false;
+                    t.waitFrames = 20;
+                    return t;
+                }
+            }
+            return std::nullopt;
         }
         case ITEMTYPE::Coal:
             // Coal darkens a potion nobody waits for as it is (the red one brewed for it).
@@ -931,6 +952,28 @@ std::optional<AutoPlayer::Task> AutoPlayer::ChooseEmptyHanded(PlayerController& 
                    OrderFor(Orders(), i.ItemColorType, i.ItemSize) >= 0;
         })) {
         return pick("take a potion", potion);
+    }
+
+    // Customers running out of patience: a blue candy for them, or a spare blue herb to make one.
+    if (CandyWanted()) {
+        if (ItemInfo* candy = nearestItem([](const ItemInfo& i) {
+                return i.ItemType == ITEMTYPE::Candy && i.ItemColorType == ColorType::Blue;
+            })) {
+            return pick("take a candy", candy);
+        }
+        if (!FreeCandyMakers().empty()) {
+            // (spare: no wish waits for it, counted as the bot will count it once held)
+            if (ItemInfo* herb = nearestItem([&](const ItemInfo& i) {
+                    if (i.ItemType != ITEMTYPE::Herb || i.ItemColorType != ColorType::Blue) {
+                        return false;
+                    }
+                    const Needs without = Unmet(&i);
+                    return std::find(without.primaries.begin(), without.primaries.end(),
+                                     ColorType::Blue) == without.primaries.end();
+                })) {
+                return pick("take a herb for a candy", herb);
+            }
+        }
     }
 
     // White wishes: a potion nobody takes as it is (the yellow one brewed for it) goes to a
@@ -1091,6 +1134,37 @@ std::optional<ColorType> AutoPlayer::HalfDoneHugeColor(const ObjectController& t
         }
     }
     return std::nullopt;
+}
+
+std::vector<ObjectController*> AutoPlayer::FreeCandyMakers() const {
+    std::vector<ObjectController*> out;
+    for (ObjectController* f : world_.StationsOf(OBJECTTYPE::CandyMaker)) {
+        if (!f->IsProcessing && !world_.ProductOn(*f)) out.push_back(f);
+    }
+    return out;
+}
+
+// Customers close to leaving that no blue candy (lying, carried or being made) is meant for.
+bool AutoPlayer::CandyWanted() const {
+    int wanted = 0;
+    for (CustomerController* c : world_.waiting) {
+        if (BotWorld::PatienceLeft(*c) * 10 < kCandyPatience * c->PatienceTime()) ++wanted;
+    }
+    if (wanted == 0) return false;
+    for (ItemInfo* i : world_.items) {
+        if (i->ItemType == ITEMTYPE::Candy && i->ItemColorType == ColorType::Blue) --wanted;
+    }
+    for (PlayerController* p : world_.players) {
+        auto* info = p->HoldingItem ? p->HoldingItem->GetComponent<ItemInfo>() : nullptr;
+        if (info && info->ItemColorType == ColorType::Blue &&
+            (info->ItemType == ITEMTYPE::Candy || info->ItemType == ITEMTYPE::Herb)) {
+            --wanted;
+        }
+    }
+    for (ObjectController* f : world_.StationsOf(OBJECTTYPE::CandyMaker)) {
+        if (f->IsProcessing) --wanted;
+    }
+    return wanted > 0;
 }
 
 std::vector<ObjectController*> AutoPlayer::FreeInverters() const {

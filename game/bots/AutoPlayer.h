@@ -102,6 +102,8 @@ private:
     std::vector<ObjectController*> FreeFurnaces() const;
     int BlackWanted() const;
     std::vector<ObjectController*> FreeInverters() const;
+    std::vector<ObjectController*> FreeCandyMakers() const;
+    bool CandyWanted() const;
     int WhiteWanted() const;
     bool HugeWanted() const;
     std::optional<ColorType> HalfDoneHugeColor(const ObjectController& tank) const;

@@ -119,5 +119,6 @@ ItemInfo* BotWorld::ProductOn(const ObjectController& station) const {
 }
 
 int BotWorld::PatienceLeft(const CustomerController& c) {
-    return c.PatienceTime() - c.PatienceUsed();
+    // The wait is counted in tenths of a second against a patience in whole seconds.
+    return (10 * c.PatienceTime() - c.PatienceUsed()) / 10;
 }
