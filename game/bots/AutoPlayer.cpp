@@ -60,8 +60,16 @@ void AutoPlayer::OnDestroy() {
 }
 
 PlayerController* AutoPlayer::FindPlayer() const {
-    for (PlayerController* p : FindObjectsOfType<PlayerController>()) {
+    // The player found last is kept while it is there and still this slot's.
+    if (PlayerController* p = player_.get()) {
         if (p->PlayerIndex == Slot && p->isActiveAndEnabled()) return p;
+    }
+    player_ = nullptr;
+    for (PlayerController* p : FindObjectsOfType<PlayerController>()) {
+        if (p->PlayerIndex == Slot && p->isActiveAndEnabled()) {
+            player_ = p;
+            return p;
+        }
     }
     return nullptr;
 }

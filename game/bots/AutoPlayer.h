@@ -117,7 +117,8 @@ private:
     ItemInfo* MixPartner(ColorType dust, const Needs& needs, const ItemInfo* self = nullptr) const;
 
     std::unique_ptr<engine::BotInput> input_;
-    engine::Ref<NPCController> chase_;  // the enemy of the current task
+    engine::Ref<NPCController> chase_;              // the enemy of the current task
+    mutable engine::Ref<PlayerController> player_;  // the slot's player, found once
     BotWorld world_;
     Task task_;
     Phase phase_ = Phase::Plan;
