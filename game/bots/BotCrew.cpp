@@ -1,5 +1,7 @@
 #include "game/bots/BotCrew.h"
 
+#include <map>
+
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -12,6 +14,7 @@
 #include "game/bots/BotWorld.h"
 #include "game/round/GamePlayManager.h"
 #include "game/round/TutorialManager.h"
+#include "game/shopfloor/PlayerController.h"
 
 using namespace engine;
 
@@ -38,11 +41,22 @@ void BotCrew::Update() {
     if (frames_ == 2) {
         // The floor's shapes are in place after the first frame.
         grid_ = std::make_shared<BotGrid>(BotWorld::ScanFloor());
+        // Bots on one floor share one claim table; on a floor split in two (versus) each half
+        // has its own, and the halves race for the customers.
+        std::map<int, std::shared_ptr<BotClaims>> claimsOfPart;
+        std::map<int, int> partOfSlot;
+        for (PlayerController* p : FindObjectsOfType<PlayerController>()) {
+            partOfSlot[p->PlayerIndex] = grid_->Part(BotWorld::CellOf(p->transform()->position()));
+        }
         for (int slot = 0; slot < 4; ++slot) {
             auto* bot = GameObject::Create("AutoPlayer" + std::to_string(slot + 1))
                             ->AddComponent<AutoPlayer>();
             bot->Slot = slot;
-            bot->Claims = claims_;
+            const int part = partOfSlot.count(slot) ? partOfSlot[slot] : -1;
+            auto& claims = claimsOfPart[part];
+            if (!claims)
+                claims = claimsOfPart.size() == 1 ? claims_ : std::make_shared<BotClaims>();
+            bot->Claims = claims;
             bot->Grid = grid_;
             bots_.push_back(bot);
         }

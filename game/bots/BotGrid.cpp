@@ -21,7 +21,36 @@ bool BotGrid::Open(BotCell c) const {
 }
 
 void BotGrid::SetOpen(BotCell c, bool open) {
-    if (Inside(c)) open_[static_cast<size_t>(Index(c))] = open ? 1 : 0;
+    if (!Inside(c)) return;
+    open_[static_cast<size_t>(Index(c))] = open ? 1 : 0;
+    parts_.clear();
+}
+
+int BotGrid::Part(BotCell c) const {
+    if (!Open(c)) return -1;
+    if (parts_.empty()) {
+        parts_.assign(open_.size(), -1);
+        int next = 0;
+        std::vector<int> stack;
+        for (size_t i = 0; i < open_.size(); ++i) {
+            if (!open_[i] || parts_[i] != -1) continue;
+            parts_[i] = next;
+            stack.push_back(static_cast<int>(i));
+            while (!stack.empty()) {
+                const int at = stack.back();
+                stack.pop_back();
+                const BotCell here{originX_ + at % width_, originZ_ + at / width_};
+                for (BotCell n : {BotCell{here.x + 1, here.z}, BotCell{here.x - 1, here.z},
+                                  BotCell{here.x, here.z + 1}, BotCell{here.x, here.z - 1}}) {
+                    if (!Open(n) || parts_[static_cast<size_t>(Index(n))] != -1) continue;
+                    parts_[static_cast<size_t>(Index(n))] = next;
+                    stack.push_back(Index(n));
+                }
+            }
+            ++next;
+        }
+    }
+    return parts_[static_cast<size_t>(Index(c))];
 }
 
 void BotGrid::Block(BotCell c) {

@@ -34,6 +34,9 @@ public:
     std::vector<BotCell> Path(BotCell from, BotCell to) const;
     // The shortest walk to the nearest of `goals`; empty when none is reachable.
     std::vector<BotCell> PathToAny(BotCell from, const std::vector<BotCell>& goals) const;
+    // Which connected part of the open floor a cell belongs to (blocks left aside), -1 for a
+    // closed cell: the two halves of a floor split by a wall have different parts.
+    int Part(BotCell c) const;
 
 private:
     int Index(BotCell c) const { return (c.z - originZ_) * width_ + (c.x - originX_); }
@@ -44,4 +47,5 @@ private:
     int height_ = 0;
     std::vector<char> open_;
     std::vector<char> blocked_;
+    mutable std::vector<int> parts_;  // worked out when first asked after a change
 };

@@ -5,10 +5,14 @@
 #include "game/core/ColorType.h"
 
 // The herb colours a potion colour is made of, as bots brew it: a primary from its own herb, an
-// orange, green or purple from the dusts of two primaries mixed. Empty for the colours bots do
-// not make (white, black and the rest).
+// orange, green or purple from the dusts of two primaries mixed, black and white from the potion
+// brewed for them (see BrewColorOf). Empty for the colours bots do not make.
 inline std::vector<ColorType> PrimariesOf(ColorType wish) {
     switch (wish) {
+        case ColorType::Black:
+            return {ColorType::Red};
+        case ColorType::White:
+            return {ColorType::Yellow};
         case ColorType::Red:
         case ColorType::Yellow:
         case ColorType::Blue:
@@ -22,6 +26,14 @@ inline std::vector<ColorType> PrimariesOf(ColorType wish) {
         default:
             return {};
     }
+}
+
+// The colour a wish is brewed in: its own; for a black potion a red one that coal darkens, for
+// a white one a yellow one that the colour inverter turns white.
+inline ColorType BrewColorOf(ColorType wish) {
+    if (wish == ColorType::Black) return ColorType::Red;
+    if (wish == ColorType::White) return ColorType::Yellow;
+    return wish;
 }
 
 inline bool IsPrimaryColor(ColorType c) {

@@ -72,6 +72,15 @@ void BotWorld::Look() {
     }
     waiting.clear();
     for (CustomerController* c : FindObjectsOfType<CustomerController>()) {
+        // The places customers wait at are served from the cell below the counter in front.
+        for (const auto& place : c->DestinationPoints) {
+            if (!place) continue;
+            const BotCell at = CellOf(place->position());
+            const BotCell serve{at.x, at.z - 2};
+            if (std::find(servingCells.begin(), servingCells.end(), serve) == servingCells.end()) {
+                servingCells.push_back(serve);
+            }
+        }
         if (c->ActualBehaviorState == BEHAVIORSTATES::Wait &&
             c->ItemWishColorType != ColorType::None) {
             waiting.push_back(c);
@@ -93,9 +102,11 @@ std::vector<ObjectController*> BotWorld::StationsOf(OBJECTTYPE type) const {
 }
 
 ItemInfo* BotWorld::ProductOn(const ObjectController& station) const {
-    const Vector3 at = station.transform()->position();
+    // A station's product appears a quarter of a cell up from its centre; an item lying on the
+    // floor in front of the station is not its product.
+    const Vector3 at = station.transform()->position() + Vector3(0, 0, 0.25f);
     ItemInfo* best = nullptr;
-    float bestDistance = 0.75f;
+    float bestDistance = 0.45f;
     for (ItemInfo* item : items) {
         const Vector3 p = item->transform()->position();
         const float d = std::hypot(p.x - at.x, p.z - at.z);
@@ -108,5 +119,6 @@ ItemInfo* BotWorld::ProductOn(const ObjectController& station) const {
 }
 
 int BotWorld::PatienceLeft(const CustomerController& c) {
-    return c.PatienceTime() - c.PatienceUsed();
+    // The wait is counted in tenths of a second against a patience in whole seconds.
+    return (10 * c.PatienceTime() - c.PatienceUsed()) / 10;
 }

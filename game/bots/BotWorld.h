@@ -30,9 +30,11 @@ public:
     std::vector<CustomerController*> waiting;  // at the counter, least patience left first
     std::vector<NPCController*> enemies;
     std::vector<PlayerController*> players;
+    // Where players stand to serve the customers' places (kept from look to look).
+    std::vector<BotCell> servingCells;
 
     std::vector<ObjectController*> StationsOf(OBJECTTYPE type) const;
-    // The item lying on (or right in front of) a station's cell, or null.
+    // The item lying on a station's cell (its product or what was set on it), or null.
     ItemInfo* ProductOn(const ObjectController& station) const;
     // A customer's patience left in seconds.
     static int PatienceLeft(const CustomerController& c);

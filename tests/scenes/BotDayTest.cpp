@@ -81,18 +81,20 @@ std::vector<CommittedDay> CommittedDays() {
 }  // namespace
 
 // A solo bot earns the first stage's goal and two bots the second co-operative stage's, from
-// customers' payments; a bot day, recorded, replays without bots to the same result line; and
-// the committed bot days replay to the result lines they were recorded with. (All in one test so
-// that the days run side by side.)
+// customers' payments; two bots play a versus day to a winner; a bot day, recorded, replays without
+// bots to the same result line; and the committed bot days replay to the result lines they were
+// recorded with. (All in one test so that the days run side by side.)
 TEST(BotDay, BotsPassTheirStagesAndRecordedBotDaysReplayToTheirResults) {
     TempDir dir("bot-days");
     const std::string solo = "--headless --scene 1 --stage 1 --players 1 --mode 0 --seed 3";
-    const std::string coop = "--headless --scene 1 --stage 2 --players 2 --mode 1 --seed 7";
+    const std::string coop = "--headless --scene 1 --stage 2 --players 2 --mode 1 --seed 3";
     const std::string recording = dir.path() + "/solo.txt";
     const std::vector<CommittedDay> committed = CommittedDays();
     ASSERT_FALSE(committed.empty());
+    const std::string versus = "--headless --scene 1 --players 2 --mode 2 --seed 2";
     std::vector<std::string> args = {solo + " --autoplay --record '" + recording + "'",
-                                     coop + " --autoplay"};
+                                     coop + " --autoplay", versus + " --autoplay"};
+    const size_t firstCommitted = args.size();
     for (const CommittedDay& day : committed) args.push_back(day.args);
     const auto days = RunDays(args, dir);
     ASSERT_EQ(days.size(), args.size());
@@ -108,8 +110,15 @@ TEST(BotDay, BotsPassTheirStagesAndRecordedBotDaysReplayToTheirResults) {
     EXPECT_NE(days[1].result.find("mode=1 stage=2 players=2 "), std::string::npos);
     EXPECT_GE(Field(days[1].result, "money"), 40);
     EXPECT_NE(days[1].out.find("Bot 2: serve a customer"), std::string::npos);
+    // A versus day has no clock: it ends when one side has filled its mood meter.
+    EXPECT_EQ(days[2].code, 0) << days[2].out;
+    EXPECT_NE(days[2].result.find("mode=2 "), std::string::npos) << days[2].result;
+    EXPECT_TRUE(days[2].result.ends_with(" winner=left") ||
+                days[2].result.ends_with(" winner=right"))
+        << days[2].result;
+    EXPECT_NE(days[2].out.find("Bot 2: serve a customer"), std::string::npos);
     for (size_t i = 0; i < committed.size(); ++i) {
-        const DayRun& replay = days[2 + i];
+        const DayRun& replay = days[firstCommitted + i];
         EXPECT_FALSE(committed[i].result.empty()) << committed[i].file;
         EXPECT_EQ(replay.code, 0) << replay.out;
         EXPECT_EQ(replay.result, committed[i].result) << committed[i].file;

@@ -5,6 +5,7 @@
 
 #include "game/bots/BotClaims.h"
 #include "game/bots/BotGrid.h"
+#include "game/bots/BotOrders.h"
 #include "game/bots/BotRecipes.h"
 
 namespace {
@@ -72,6 +73,10 @@ TEST(BotGrid, PathsGoAroundSlimesAndStations) {
         "#####",
     });
     EXPECT_TRUE(walled.grid.Path(walled.start, walled.goal).empty());
+    // The two sides of the wall are parts of their own (a bot works only its own part).
+    EXPECT_NE(walled.grid.Part(walled.start), walled.grid.Part(walled.goal));
+    EXPECT_EQ(walled.grid.Part({2, 1}), -1);
+    EXPECT_EQ(f.grid.Part(f.start), f.grid.Part(f.goal));
 }
 
 // Of several places to stand, the nearest reachable one is chosen; a blocked goal (another
@@ -112,11 +117,51 @@ TEST(BotClaims, OneBotAtAStation) {
     EXPECT_EQ(claims.Note(6), -1);
 }
 
+// Mixed colours need two herbs; black is a red potion darkened with coal, white a yellow one
+// turned in the colour inverter; gray is never brewed.
 TEST(BotRecipes, MixedColoursNeedTwoHerbs) {
     EXPECT_EQ(PrimariesOf(ColorType::Red), std::vector<ColorType>{ColorType::Red});
     EXPECT_EQ(PrimariesOf(ColorType::Green),
               (std::vector<ColorType>{ColorType::Yellow, ColorType::Blue}));
     EXPECT_EQ(PrimariesOf(ColorType::Purple),
               (std::vector<ColorType>{ColorType::Red, ColorType::Blue}));
-    EXPECT_TRUE(PrimariesOf(ColorType::Black).empty());
+    EXPECT_EQ(PrimariesOf(ColorType::Black), std::vector<ColorType>{ColorType::Red});
+    EXPECT_EQ(BrewColorOf(ColorType::Black), ColorType::Red);
+    EXPECT_EQ(BrewColorOf(ColorType::Orange), ColorType::Orange);
+    EXPECT_EQ(PrimariesOf(ColorType::White), std::vector<ColorType>{ColorType::Yellow});
+    EXPECT_EQ(BrewColorOf(ColorType::White), ColorType::Yellow);
+    EXPECT_TRUE(PrimariesOf(ColorType::Gray).empty());
+}
+
+// A potion goes to the customer with the least patience left among those wishing for its colour
+// and size, whatever order they stand in; customers another bot serves are passed over.
+TEST(BotOrders, ThePotionGoesToTheLeastPatientCustomerItAnswers) {
+    const std::vector<BotOrder> counter = {
+        {10, ColorType::Red, false, 40}, {11, ColorType::Blue, false, 12},
+        {12, ColorType::Red, false, 25}, {13, ColorType::Red, true, 5},
+        {14, ColorType::Red, false, 25},
+    };
+    struct Case {
+        ColorType colour;
+        ITEMSIZE size;
+        int taken;  // a key another bot serves, -1 for none
+        int expected;
+    };
+    const Case cases[] = {
+        {ColorType::Red, ITEMSIZE::Small, -1, 2},    // 25 s beats 40 s; the first of equals
+        {ColorType::Red, ITEMSIZE::Small, 12, 4},    // the next least patient
+        {ColorType::Red, ITEMSIZE::Large, -1, 3},    // only the huge wish takes a huge potion
+        {ColorType::Red, ITEMSIZE::Default, -1, 3},  // ... and a default-size one
+        {ColorType::Blue, ITEMSIZE::Small, -1, 1},   {ColorType::Blue, ITEMSIZE::Small, 11, -1},
+        {ColorType::Blue, ITEMSIZE::Large, -1, -1},   // a small wish takes only a small potion
+        {ColorType::Green, ITEMSIZE::Small, -1, -1},  // nobody wishes for it
+    };
+    for (const Case& c : cases) {
+        const int got =
+            OrderFor(counter, c.colour, c.size, [&](int key) { return key != c.taken; });
+        EXPECT_EQ(got, c.expected) << "colour " << static_cast<int>(c.colour) << " size "
+                                   << static_cast<int>(c.size) << " taken " << c.taken;
+    }
+    EXPECT_EQ(OrderFor(counter, ColorType::Red, ITEMSIZE::Small), 2);
+    EXPECT_EQ(OrderFor({}, ColorType::Red, ITEMSIZE::Small), -1);
 }
