@@ -11,7 +11,7 @@
 #include "scenes/AudioSetup.h"
 #include "scenes/FloorPrefabs.h"
 #include "scenes/FloorScene.h"
-#include "tests/game/shopfloor/PlayerTestFixture.h"
+#include "tests/scenes/FloorPlayerFixture.h"
 
 using namespace engine;
 
@@ -19,10 +19,9 @@ namespace {
 
 // Player 1 on the one-player map with the whole shop bought, pressing its keys at the bought
 // copies that stand packed beside the map's own stations.
-class BoughtFloorWithPlayer : public PlayerTest {
+class BoughtFloorWithPlayer : public ShopFloorWithPlayer {
 protected:
-    void SetUp() override {
-        PlayerTest::SetUp();
+    void PrepareRecord() override {
         const std::pair<SAVECONSTS, int> all[] = {
             {SAVECONSTS::SHOP_OBJECT_1, 2}, {SAVECONSTS::SHOP_OBJECT_2, 2},
             {SAVECONSTS::SHOP_OBJECT_3, 3}, {SAVECONSTS::SHOP_OBJECT_4, 2},
@@ -30,26 +29,6 @@ protected:
             {SAVECONSTS::SHOP_OBJECT_7, 2}, {SAVECONSTS::SHOP_OBJECT_9, 3},
             {SAVECONSTS::GIFTCODE_2, 1}};
         for (const auto& [slot, count] : all) SaveFileManager::SetIntAtIndex(count, slot);
-        ColorManager::UsedColors = ColorCollection::LoadAsset("colors/ShopColors.colors");
-        CreateAudioManager(SceneMusic::ShopDay);
-        auto* manager = GameObject::Create("GamePlayManager")->AddComponent<GamePlayManager>();
-        manager->set_enabled(false);
-        MakePlayers({true, false, false, false});
-        floor = BuildShopFloor(e.activeScene(), MapKind::Solo);
-        Step(3);
-    }
-    // Turns the player with one short step towards `key`, then stands it on `at`.
-    void StandAt(Vector3 at, KeyCode key) {
-        const long long f = Time::frameCount() + 1;
-        in.PressKey(f, key).ReleaseKey(f + 1, key);
-        Step(2);
-        P(0).GetComponent<Rigidbody>()->set_position(at);
-        Step(3);
-    }
-    void Press() {
-        const long long f = Time::frameCount() + 1;
-        in.PressKey(f, KeyCode::E).ReleaseKey(f + 1, KeyCode::E);
-        Step(3);
     }
     // The working station of a type on a cell.
     ObjectController* At(OBJECTTYPE type, int x, int z) {
@@ -58,10 +37,6 @@ protected:
             if (s->ObjectType == type && std::lround(p.x) == x && std::lround(p.z) == z) return s;
         }
         return nullptr;
-    }
-    ItemInfo* Held() {
-        GameObject* held = P(0).HoldingItem.get();
-        return held ? held->GetComponent<ItemInfo>() : nullptr;
     }
     // An item put on the floor at a cell and picked up from the cell above it.
     ItemInfo* PickUpAt(FloorItem kind, ColorType colour, int x, int z) {
@@ -72,8 +47,6 @@ protected:
         Press();
         return go->GetComponent<ItemInfo>();
     }
-
-    ShopFloor floor;
 };
 
 TEST_F(BoughtFloorWithPlayer, TheBoughtCopiesInPackedRowsWorkFromTheWalkways) {

@@ -11,7 +11,7 @@
 #include "scenes/AudioSetup.h"
 #include "scenes/FloorPrefabs.h"
 #include "scenes/FloorScene.h"
-#include "tests/game/shopfloor/PlayerTestFixture.h"
+#include "tests/scenes/FloorPlayerFixture.h"
 
 using namespace engine;
 
@@ -19,31 +19,8 @@ namespace {
 
 // Player 1 on the one-player map, pressing its keys: from the bucket on the floor to a red
 // potion in the hands.
-class FloorWithPlayer : public PlayerTest {
+class FloorWithPlayer : public ShopFloorWithPlayer {
 protected:
-    void SetUp() override {
-        PlayerTest::SetUp();
-        ColorManager::UsedColors = ColorCollection::LoadAsset("colors/ShopColors.colors");
-        CreateAudioManager(SceneMusic::ShopDay);
-        auto* manager = GameObject::Create("GamePlayManager")->AddComponent<GamePlayManager>();
-        manager->set_enabled(false);
-        MakePlayers({true, false, false, false});
-        floor = BuildShopFloor(e.activeScene(), MapKind::Solo);
-        Step(3);
-    }
-    // Turns the player with one short step towards `key`, then stands it on `at`.
-    void StandAt(Vector3 at, KeyCode key) {
-        const long long f = Time::frameCount() + 1;
-        in.PressKey(f, key).ReleaseKey(f + 1, key);
-        Step(2);
-        P(0).GetComponent<Rigidbody>()->set_position(at);
-        Step(3);
-    }
-    void Press() {
-        const long long f = Time::frameCount() + 1;
-        in.PressKey(f, KeyCode::E).ReleaseKey(f + 1, KeyCode::E);
-        Step(3);
-    }
     void Wait(double seconds) { Step(static_cast<int>(seconds / kStep)); }
     ObjectController* One(OBJECTTYPE type, ColorType colour = ColorType::None) {
         for (ObjectController* s : floor.StationsOfType(type)) {
@@ -52,12 +29,6 @@ protected:
         return nullptr;
     }
     Vector3 At(ObjectController* s) { return s->transform()->position(); }
-    ItemInfo* Held() {
-        GameObject* held = P(0).HoldingItem.get();
-        return held ? held->GetComponent<ItemInfo>() : nullptr;
-    }
-
-    ShopFloor floor;
 };
 
 TEST_F(FloorWithPlayer, OnePlayerCarriesABucketToARedPotion) {
