@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "bench/FourBotRecord.h"
 #include "engine/backend/headless/HeadlessMixerSetup.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
@@ -37,14 +38,7 @@ int main() {
     engine::Assets::SetRoot(FM_SOURCE_DIR "/assets");
     engine::PlayerPrefs::UseMemoryOnly();
     engine::Debug::SetConsoleEnabled(false);
-    SaveFileManager::LoadGame();
-    SaveFileManager::SetIntAtIndex(1, SAVECONSTS::PRESET_MODE);
-    for (int i = 1; i < 4; ++i) {
-        SaveFileManager::SetBoolAtIndex(
-            true,
-            static_cast<SAVECONSTS>(static_cast<int>(SAVECONSTS::PRESET_PLAYER_2_ACTIVE) + i - 1));
-    }
-    StoryManager::CurrentStage = 12;
+    UseFourPlayerStage12Record();
     GameSettings::EnableTutorials = false;
     GameSettings::EnableSoftTutorials = false;
 

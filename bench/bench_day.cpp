@@ -11,6 +11,7 @@
 #include <climits>
 #include <cstdio>
 
+#include "bench/FourBotRecord.h"
 #include "engine/backend/headless/HeadlessMixerSetup.h"
 #include "engine/backend/headless/HeadlessRenderDevice.h"
 #include "engine/core/Debug.h"
@@ -46,14 +47,7 @@ struct PhaseTimer {
 
 void PlayDay(bool watched) {
     engine::Random::InitState(1);
-    SaveFileManager::LoadGame();
-    SaveFileManager::SetIntAtIndex(1, SAVECONSTS::PRESET_MODE);
-    for (int i = 1; i < 4; ++i) {
-        SaveFileManager::SetBoolAtIndex(
-            true,
-            static_cast<SAVECONSTS>(static_cast<int>(SAVECONSTS::PRESET_PLAYER_2_ACTIVE) + i - 1));
-    }
-    StoryManager::CurrentStage = 12;
+    UseFourPlayerStage12Record();
 
     engine::Engine e;
     engine::UseHeadlessMixer(e);
