@@ -40,9 +40,10 @@ void ChainDays(engine::Engine& engine, int days) {
         round->onDayEnded = [days, played, day, before = round->onDayEnded] {
             if (before) before();
             ++*played;
-            engine::Debug::Log("Day " + std::to_string(*played) + " of " + std::to_string(days) +
-                               " played: resident memory " + std::to_string(ResidentMemoryKiB()) +
-                               " KiB");
+            engine::Debug::Log(
+                "Day " + std::to_string(*played) + " of " + std::to_string(days) +
+                " played: resident memory " + std::to_string(ResidentMemoryKiB()) + " KiB, " +
+                std::to_string(engine::Engine::Current().objects().size()) + " objects");
             if (*played >= days) return;
             const int mode = day ? day->GameMode : 0;
             if (mode == 0 || mode == 1) {
