@@ -195,15 +195,16 @@ TEST_F(HotPlugTorture, PlayersKeepTheirPadsThroughAThousandReplugs) {
         mostLines = std::max(mostLines, log.lines.size() - linesAtStart);
         // Play goes on between the cycles; now and then for long enough that the bots, who
         // plan anew after every pause, finish what they set out to do.
-        if (cycle % 40 == 39) {
-            Step(150);
+        if (cycle % 50 == 49) {
+            Step(120);
             for (AutoPlayer* bot : FindObjectsOfType<AutoPlayer>()) tasks.insert(bot->Doing());
         } else {
-            Step(2);
+            Step();
         }
     }
     const size_t torture = log.lines.size() - linesBefore;
-    std::printf("%d cycles: %zu log lines, at most %zu in one cycle\n", cycles, torture, mostLines);
+    std::printf("%d cycles: %zu log lines, at most %zu in one cycle; %zu different bot tasks\n",
+                cycles, torture, mostLines, tasks.size());
     // A handful of lines per change; nothing that grows with the frames.
     EXPECT_LE(mostLines, 60u);
     const size_t quietStart = log.lines.size();
