@@ -81,6 +81,20 @@ protected:
         pads.push_back(std::make_unique<SdlVirtualGamepad>("Torture Pad Two"));
         for (auto& pad : pads) ASSERT_TRUE(pad->Plug()) << pad->error();
         Step();
+        ASSERT_NO_FATAL_FAILURE(LoadTheDay());
+        PlayerDevices& devices = PlayerDevices::Of(e);
+        for (int p = 0; p < kHumans; ++p) {
+            ASSERT_TRUE(devices.connected(p)) << "player " << p + 1 << " took no pad";
+            own.push_back(devices.pad(p));
+        }
+        ASSERT_EQ(own[0].name(), "Torture Pad One");
+        ASSERT_EQ(own[1].name(), "Torture Pad Two");
+        players = static_cast<int>(GameObject::FindGameObjectsWithTag("Player").size());
+        ASSERT_EQ(players, 4);
+    }
+
+    // The shop day, with bots on the players after the two on pads.
+    void LoadTheDay() {
         Load();
         Step();  // the floor's shapes are in place: the bots can scan it
         auto claims = std::make_shared<BotClaims>();
@@ -95,15 +109,6 @@ protected:
         Step(30);
         watcher = FindObjectOfType<PadLossWatcher>();
         ASSERT_NE(watcher, nullptr);
-        PlayerDevices& devices = PlayerDevices::Of(e);
-        for (int p = 0; p < kHumans; ++p) {
-            ASSERT_TRUE(devices.connected(p)) << "player " << p + 1 << " took no pad";
-            own.push_back(devices.pad(p));
-        }
-        ASSERT_EQ(own[0].name(), "Torture Pad One");
-        ASSERT_EQ(own[1].name(), "Torture Pad Two");
-        players = static_cast<int>(GameObject::FindGameObjectsWithTag("Player").size());
-        ASSERT_EQ(players, 4);
     }
 
     // Everything a returned set of pads must show; the first fault, or empty.
@@ -146,7 +151,8 @@ TEST_F(HotPlugTorture, PlayersKeepTheirPadsThroughAThousandReplugs) {
     const size_t linesBefore = log.lines.size();
     size_t mostLines = 0;
     std::set<std::string> tasks;  // what the bots were doing after the long stretches
-    const int timeBefore = round->TimeSecounds;
+    int days = 1;
+    int timeBefore = round->TimeSecounds;
     for (int cycle = 0; cycle < cycles; ++cycle) {
         const size_t linesAtStart = log.lines.size();
         // One pad, the other or both go away, for none to a few frames each.
@@ -195,6 +201,13 @@ TEST_F(HotPlugTorture, PlayersKeepTheirPadsThroughAThousandReplugs) {
         mostLines = std::max(mostLines, log.lines.size() - linesAtStart);
         // Play goes on between the cycles; now and then for long enough that the bots, who
         // plan anew after every pause, finish what they set out to do.
+        // Every 500 cycles the next day: the players keep their pads over the change of scene.
+        if (cycle % 500 == 250) {
+            ASSERT_NO_FATAL_FAILURE(LoadTheDay());
+            ++days;
+            timeBefore = round->TimeSecounds;
+            ASSERT_EQ(Fault(), "") << "day " << days;
+        }
         if (cycle % 50 == 49) {
             Step(120);
             for (AutoPlayer* bot : FindObjectsOfType<AutoPlayer>()) tasks.insert(bot->Doing());
@@ -203,8 +216,10 @@ TEST_F(HotPlugTorture, PlayersKeepTheirPadsThroughAThousandReplugs) {
         }
     }
     const size_t torture = log.lines.size() - linesBefore;
-    std::printf("%d cycles: %zu log lines, at most %zu in one cycle; %zu different bot tasks\n",
-                cycles, torture, mostLines, tasks.size());
+    std::printf(
+        "%d cycles over %d days: %zu log lines, at most %zu in one cycle; %zu different bot "
+        "tasks\n",
+        cycles, days, torture, mostLines, tasks.size());
     // A handful of lines per change; nothing that grows with the frames.
     EXPECT_LE(mostLines, 60u);
     const size_t quietStart = log.lines.size();
