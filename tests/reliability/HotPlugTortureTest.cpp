@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <random>
@@ -199,8 +200,6 @@ TEST_F(HotPlugTorture, PlayersKeepTheirPadsThroughAThousandReplugs) {
             pads[moved]->SetAxis(GamepadAxis::LeftStickX, 0.0f);
         }
         mostLines = std::max(mostLines, log.lines.size() - linesAtStart);
-        // Play goes on between the cycles; now and then for long enough that the bots, who
-        // plan anew after every pause, finish what they set out to do.
         // Every 500 cycles the next day: the players keep their pads over the change of scene.
         if (cycle % 500 == 250) {
             ASSERT_NO_FATAL_FAILURE(LoadTheDay());
@@ -208,6 +207,8 @@ TEST_F(HotPlugTorture, PlayersKeepTheirPadsThroughAThousandReplugs) {
             timeBefore = round->TimeSecounds;
             ASSERT_EQ(Fault(), "") << "day " << days;
         }
+        // Play goes on between the cycles; now and then for long enough that the bots, who
+        // plan anew after every pause, finish what they set out to do.
         if (cycle % 50 == 49) {
             Step(120);
             for (AutoPlayer* bot : FindObjectsOfType<AutoPlayer>()) tasks.insert(bot->Doing());
