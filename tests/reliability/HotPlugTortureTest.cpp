@@ -207,13 +207,11 @@ TEST_F(HotPlugTorture, PlayersKeepTheirPadsThroughAThousandReplugs) {
             timeBefore = round->TimeSecounds;
             ASSERT_EQ(Fault(), "") << "day " << days;
         }
-        // Play goes on between the cycles; now and then for long enough that the bots, who
-        // plan anew after every pause, finish what they set out to do.
+        // Play goes on between the cycles (the frames after the return); now and then for long
+        // enough that the bots, who plan anew after every pause, finish what they set out to do.
         if (cycle % 50 == 49) {
             Step(120);
             for (AutoPlayer* bot : FindObjectsOfType<AutoPlayer>()) tasks.insert(bot->Doing());
-        } else {
-            Step();
         }
     }
     const size_t torture = log.lines.size() - linesBefore;
