@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <memory>
 
+#include "app/DayChain.h"
 #include "app/LocaCommand.h"
 #include "app/PrefsCommand.h"
 #include "app/ProgramOptions.h"
@@ -133,6 +134,7 @@ int RunProgram(const std::string& programPath, const std::vector<std::string>& a
     engine::LaunchOptions::Set(engine, std::move(launch));
 
     engine::Debug::Log("Starting scene '" + start + "' (seed " + std::to_string(seed) + ")");
+    ChainDays(engine, o.days);
     engine.LoadSceneNow(start);
     engine::FrameStats stats = engine::RunFrameLoop(engine, backend->host(), loop);
     backend->FinishRecording();

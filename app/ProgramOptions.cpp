@@ -89,6 +89,11 @@ ProgramOptionsResult ParseProgramOptions(const std::vector<std::string>& args) {
             if (!value(o.company) || o.company.empty()) return fail("--company needs a name");
         } else if (a == "--autoplay") {
             o.autoplay = true;
+        } else if (a == "--days") {
+            std::string v;
+            if (!value(v) || !ParseNumber(v, o.days) || o.days < 1) {
+                return fail("--days needs a number of days from 1 up, not '" + v + "'");
+            }
         } else if (a == "--dump") {
             if (!value(o.dump) || o.dump.empty()) return fail("--dump needs a file");
         } else if (a == "--date") {
@@ -143,6 +148,9 @@ ProgramOptionsResult ParseProgramOptions(const std::vector<std::string>& args) {
         return fail("--stage needs a stage from 1 to 12 (13: past the story), not '" +
                     std::to_string(*o.stage) + "'");
     }
+    if (o.days > 1 && !(o.headless && o.autoplay)) {
+        return fail("--days needs --headless and --autoplay (bots play the days)");
+    }
     if (o.headless && !o.screenshot.empty()) {
         return fail("--screenshot needs a window (drop --headless)");
     }
@@ -170,6 +178,7 @@ const char* ProgramUsage() {
            "  --players N         N players take part (1 to 4)\n"
            "  --mode M            game mode: story, coop, versus, endless (or -1 to 3)\n"
            "  --autoplay          bots play every enabled player\n"
+           "  --days N            with --headless --autoplay: play N days in a row\n"
            "  --store NAME        act as the build for a store: STEAM (the default), PS4_SIEE,\n"
            "                      PS4_SIEA, SWITCH, XBOXONE, WIN10, VIVEPORT, OCULUS, QUEST\n"
            "  --device-platform NAME  the device: Windows (the default), PlayStation4,\n"

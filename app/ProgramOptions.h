@@ -19,6 +19,7 @@ struct ProgramOptions {
     std::optional<int> players;  // 1 to 4
     std::optional<int> mode;     // -1 to 3 (story, coop, versus, endless by name)
     bool autoplay = false;
+    int days = 1;  // --days N: a headless autoplay run plays N days in a row
     // The build kind a run acts as (empty: the build's own): --store NAME (a target store such
     // as STEAM or PS4_SIEE), --device-platform NAME (Windows, Mobile, NintendoSwitch...) and
     // --company NAME (the publisher's name the build carries).

@@ -23,8 +23,11 @@ std::string SlotText(int slot) {
     return SaveFileConstants::SlotName(slot);
 }
 
-void SlotLog(const std::string& line) {
-    if (SaveFileManager::ShowDebugLogs) engine::Debug::Log("SaveFileManager " + line);
+// The slot logs are off but for debugging, and the slots are read many times a frame: the line
+// (a number formatted in the locale, the slot's name) is only made while they are on.
+template <class Line>
+void SlotLog(Line line) {
+    if (SaveFileManager::ShowDebugLogs) engine::Debug::Log("SaveFileManager " + line());
 }
 
 // A new game's record with the music volume as "0.9"; NewGameEntry writes it in the locale.
@@ -174,7 +177,7 @@ void SaveFileManager::LoadGame() {
 }
 
 void SaveFileManager::ClearSaveData() {
-    SlotLog("CLEAR DATA!!!");
+    SlotLog([&] { return std::string("CLEAR DATA!!!"); });
     engine::PlayerPrefs::DeleteKey(PlayerPrefName);
     if (!UsePreferencesStore) {
         std::error_code ec;
@@ -185,21 +188,26 @@ void SaveFileManager::ClearSaveData() {
 int SaveFileManager::GetIntAtIndex(SAVECONSTS index) {
     const int slot = SlotOf(index);
     int value = HasRecord() ? ReadNumber<int>(slot, LocaleNumber::ParseInt) : 0;
-    SlotLog("GetIntAtIndex: " + SlotText(slot) + " -> " + LocaleNumber::FormatInt(value));
+    SlotLog([&] {
+        return "GetIntAtIndex: " + SlotText(slot) + " -> " + LocaleNumber::FormatInt(value);
+    });
     return value;
 }
 
 float SaveFileManager::GetFloatAtIndex(SAVECONSTS index) {
     const int slot = SlotOf(index);
     float value = HasRecord() ? ReadNumber<float>(slot, LocaleNumber::ParseFloat) : 0.0f;
-    SlotLog("GetFloatAtIndex: " + SlotText(slot) + " -> " + LocaleNumber::FormatFloat(value));
+    SlotLog([&] {
+        return "GetFloatAtIndex: " + SlotText(slot) + " -> " + LocaleNumber::FormatFloat(value);
+    });
     return value;
 }
 
 bool SaveFileManager::GetBoolAtIndex(SAVECONSTS index) {
     const int slot = SlotOf(index);
     bool value = (HasRecord() ? ReadNumber<int>(slot, LocaleNumber::ParseInt) : 0) != 0;
-    SlotLog("GetBoolAtIndex: " + SlotText(slot) + " -> " + (value ? "True" : "False"));
+    SlotLog(
+        [&] { return "GetBoolAtIndex: " + SlotText(slot) + " -> " + (value ? "True" : "False"); });
     return value;
 }
 
@@ -209,30 +217,32 @@ std::string SaveFileManager::GetStringAtIndex(SAVECONSTS index) {
     if (SaveStringArr && slot >= 0 && static_cast<size_t>(slot) < SaveStringArr->size()) {
         value = (*SaveStringArr)[slot];
     }
-    SlotLog("GetStringAtIndex: " + SlotText(slot) + " -> " + value);
+    SlotLog([&] { return "GetStringAtIndex: " + SlotText(slot) + " -> " + value; });
     return value;
 }
 
 void SaveFileManager::SetIntAtIndex(int value, SAVECONSTS index) {
     const std::string text = LocaleNumber::FormatInt(value);
-    SlotLog("SetIntAtIndex: " + text + " -> " + SlotText(SlotOf(index)));
+    SlotLog([&] { return "SetIntAtIndex: " + text + " -> " + SlotText(SlotOf(index)); });
     SetEntry(SlotOf(index), text);
 }
 
 void SaveFileManager::SetFloatAtIndex(float value, SAVECONSTS index) {
     const std::string text = LocaleNumber::FormatFloat(value);
-    SlotLog("SetFloatAtIndex: " + text + " -> " + SlotText(SlotOf(index)));
+    SlotLog([&] { return "SetFloatAtIndex: " + text + " -> " + SlotText(SlotOf(index)); });
     SetEntry(SlotOf(index), text);
 }
 
 void SaveFileManager::SetBoolAtIndex(bool value, SAVECONSTS index) {
-    SlotLog(std::string("SetBoolAtIndex: ") + (value ? "True" : "False") + " -> " +
-            SlotText(SlotOf(index)));
+    SlotLog([&] {
+        return std::string("SetBoolAtIndex: ") + (value ? "True" : "False") + " -> " +
+               SlotText(SlotOf(index));
+    });
     SetEntry(SlotOf(index), value ? "1" : "0");
 }
 
 void SaveFileManager::SetStringAtIndex(const std::string& value, SAVECONSTS index) {
-    SlotLog("SetStringAtIndex: " + value + " -> " + SlotText(SlotOf(index)));
+    SlotLog([&] { return "SetStringAtIndex: " + value + " -> " + SlotText(SlotOf(index)); });
     if (!Separator.empty() && value.find(Separator) != std::string::npos) {
         engine::Debug::LogError("SaveFileManager: '" + value + "' holds the separator '" +
                                 Separator + "'; slot " + SlotText(SlotOf(index)) + " unchanged");

@@ -83,7 +83,10 @@ void GamepadManager::OnDisable() {
 }
 
 void GamepadManager::Start() {
-    if (Gamepads.empty()) UpdateGamepadOrder();
+    // The list is shared across scenes and kept as it is found, unless pads came or went while
+    // no scene listened (during a loading screen, or with another engine): then it names pads
+    // that are gone and misses new ones, and is built anew.
+    if (Gamepads.empty() || Gamepads != GamepadRegistry::Current().devices()) UpdateGamepadOrder();
 }
 
 void GamepadManager::Update() {

@@ -10,7 +10,8 @@
 #include "game/input/GamePadControls.h"
 
 // The shared, numbered list of the connected gamepads, in the order the input layer lists
-// them, rebuilt on every device change it reports. A player's control preset names a gamepad
+// them, rebuilt on every device change it reports (and when a scene's registry starts and finds
+// it out of date). A player's control preset names a gamepad
 // number; the player takes the pad at that place the first time it reads it and keeps that
 // device from then on (PlayerPad), so unplugging one pad never hands another player's pad over,
 // and an unplugged pad returns to its own player.

@@ -44,6 +44,8 @@ TEST(ProgramOptions, ParsesTheCommandLine) {
     EXPECT_EQ(kind.options.devicePlatform, "NintendoSwitch");
     EXPECT_EQ(kind.options.company, "Kel Varo");
     EXPECT_FALSE(ParseProgramOptions({}).options.stage);
+    EXPECT_EQ(ParseProgramOptions({}).options.days, 1);
+    EXPECT_EQ(ParseProgramOptions({"--headless", "--autoplay", "--days", "40"}).options.days, 40);
 
     // After the subcommand, words that look like options or run flags are its values.
     auto words = ParseProgramOptions({"prefs", "set", "Note", "debugmode on", "--headless"});
@@ -88,6 +90,10 @@ TEST(ProgramOptions, RejectsBadInputWithOneLine) {
          "--device-platform needs one of Windows, PlayStation4, PlayStation5, XBoxOne, SeriesX, "
          "NintendoSwitch, Mobile"},
         {{"--company"}, "--company needs a name"},
+        {{"--days", "0"}, "--days needs a number of days from 1 up, not '0'"},
+        {{"--days"}, "--days needs a number of days from 1 up, not ''"},
+        {{"--headless", "--days", "3"},
+         "--days needs --headless and --autoplay (bots play the days)"},
     };
     for (const Case& c : cases) {
         auto r = ParseProgramOptions(c.args);

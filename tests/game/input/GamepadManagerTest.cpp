@@ -82,6 +82,17 @@ TEST_F(GamepadManagerTest, RebuildsInTheInputLayersOrderAndLogsEachLossOnce) {
     GameObject::Create("Pads2")->AddComponent<GamepadManager>();
     e.Frame(kStep);
     EXPECT_EQ(GamepadManager::Gamepads[0], in.pad(b));
+
+    // A pad unplugged while no registry listens (a loading screen between two scenes): the
+    // next scene's registry finds the list out of date and builds it anew.
+    for (GamepadManager* m : FindObjectsOfType<GamepadManager>()) Destroy(m->gameObject());
+    in.UnplugPad(15, b);
+    for (int f = 0; f < 4; ++f) e.Frame(kStep);
+    ASSERT_EQ(GamepadManager::Gamepads.size(), 2u) << "nobody saw the change";
+    GameObject::Create("Pads3")->AddComponent<GamepadManager>();
+    e.Frame(kStep);
+    EXPECT_EQ(GamepadManager::Gamepads, (std::vector<Gamepad>{in.pad(c)}));
+    EXPECT_FALSE(GamepadManager::DeviceDisconnected());
 }
 
 TEST_F(GamepadManagerTest, TheActionSetHasItsMapActionsAndBindings) {
