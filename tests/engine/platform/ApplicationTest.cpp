@@ -11,6 +11,7 @@
 #include "engine/platform/Application.h"
 #include "engine/platform/LocalClock.h"
 #include "engine/platform/LogFile.h"
+#include "engine/platform/PlayerPrefs.h"
 #include "tests/engine/platform/PlatformTestSupport.h"
 
 using namespace engine;
@@ -212,6 +213,7 @@ TEST(Application, TheLogFileRotatesWhenItGrowsTooLarge) {
     // The program's switch: the log file in the data directory.
     EnvGuard env;
     env.Set("XDG_DATA_HOME", dir.path().c_str());
+    PlayerPrefs::SetDirectory("");  // the default folder, whatever an earlier test chose
     ASSERT_TRUE(Application::EnableLogFile());
     Debug::Log("in the data directory");
     Application::DisableLogFile();
