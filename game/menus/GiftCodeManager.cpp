@@ -7,6 +7,7 @@
 #include "engine/platform/Assets.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
+#include "game/core/DataFileLines.h"
 #include "game/core/SaveFileManager.h"
 #include "game/menus/LocaManager.h"
 #include "game/menus/MenuManager.h"
@@ -26,19 +27,9 @@ void AddMoney(int amount) {
 
 GiftCodeManager::Codes GiftCodeManager::ParseCodes(const std::string& text) {
     Codes codes;
-    std::istringstream lines(text);
-    std::string line;
-    int number = 0;
-    while (std::getline(lines, line)) {
-        ++number;
-        if (const auto hash = line.find('#'); hash != std::string::npos) line.erase(hash);
-        std::istringstream in(line);
-        std::vector<std::string> words;
-        for (std::string w; in >> w;) words.push_back(w);
-        if (words.empty()) continue;
-        auto fail = [&](const std::string& why) {
-            codes.errors.push_back("line " + std::to_string(number) + ": " + why);
-        };
+    for (const DataFileLine& line : ReadDataFileLines(text)) {
+        const std::vector<std::string>& words = line.words;
+        auto fail = [&](const std::string& why) { codes.errors.push_back(line.Error(why)); };
         if (words.size() != 3) {
             fail("expected 'gift <1|2> <code>' or 'cheat <gold|message> <code>'");
             continue;

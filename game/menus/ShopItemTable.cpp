@@ -6,6 +6,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/platform/Assets.h"
+#include "game/core/DataFileLines.h"
 
 namespace {
 
@@ -114,19 +115,9 @@ ShopItemTable ShopItemTable::Parse(const std::string& text) {
     ShopItemTable table;
     std::set<int> slots;
     std::set<int> tooltipSlots;
-    std::istringstream lines(text);
-    std::string line;
-    int number = 0;
-    while (std::getline(lines, line)) {
-        ++number;
-        if (const auto hash = line.find('#'); hash != std::string::npos) line.erase(hash);
-        std::istringstream in(line);
-        std::vector<std::string> words;
-        for (std::string w; in >> w;) words.push_back(w);
-        if (words.empty()) continue;
-        auto fail = [&](const std::string& why) {
-            table.errors.push_back("line " + std::to_string(number) + ": " + why);
-        };
+    for (const DataFileLine& line : ReadDataFileLines(text)) {
+        const std::vector<std::string>& words = line.words;
+        auto fail = [&](const std::string& why) { table.errors.push_back(line.Error(why)); };
         if (words.size() < 9) {
             fail(
                 "expected '<group> <slot> <price> <factor> <max> <unlock> <name> <tooltip> "
@@ -134,7 +125,7 @@ ShopItemTable ShopItemTable::Parse(const std::string& text) {
             continue;
         }
         Entry e;
-        e.line = number;
+        e.line = line.number;
         const auto group = ReadGroup(words[0]);
         const auto slot = ReadSlot(words[1]);
         const auto price = ReadNumber<int>(words[2]);

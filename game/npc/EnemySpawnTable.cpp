@@ -4,6 +4,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/platform/Assets.h"
+#include "game/core/DataFileLines.h"
 
 namespace {
 
@@ -56,18 +57,11 @@ std::optional<EnemySpawnTable::Places> ReadPlaces(const std::string& s) {
 
 EnemySpawnTable EnemySpawnTable::Parse(const std::string& text) {
     EnemySpawnTable table;
-    std::istringstream lines(text);
-    std::string line;
-    int number = 0;
-    while (std::getline(lines, line)) {
-        ++number;
-        if (const auto hash = line.find('#'); hash != std::string::npos) line.erase(hash);
-        std::istringstream in(line);
+    for (const DataFileLine& line : ReadDataFileLines(text)) {
+        std::istringstream in(line.text);
         std::string head;
-        if (!(in >> head)) continue;
-        auto fail = [&](const std::string& why) {
-            table.errors.push_back("line " + std::to_string(number) + ": " + why);
-        };
+        in >> head;
+        auto fail = [&](const std::string& why) { table.errors.push_back(line.Error(why)); };
         std::string type, variant;
         if (head == "enemy") {
             Kind k;
